@@ -1,0 +1,60 @@
+// Distances measured in the time light needs to cross them: the constants of the light units and the
+// arithmetic on them. Every computation multiplies in a fixed order, since the order decides the last
+// bits of the double results and so the printed figures.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// Kilometres per second; the program's rounded figure, not the defined 299792.458.
+constexpr double speed_of_light = 299792.46;
+constexpr double seconds_per_minute = 60;
+constexpr double seconds_per_hour = 3600;
+constexpr double hours_per_day = 24;
+constexpr double days_per_week = 7;
+constexpr double days_per_month = 30;     // a light-month is 30 days
+constexpr double days_per_year = 365.2422;  // the tropical year
+
+constexpr double seconds_per_day = hours_per_day * seconds_per_hour;
+constexpr double seconds_per_week = days_per_week * seconds_per_day;
+constexpr double seconds_per_month = days_per_month * seconds_per_day;
+// The double product 365.2422 * 86400, which is not the double nearest to 31556926.08; the
+// kilometres of a light-year are formed from the same product.
+constexpr double seconds_per_year = days_per_year * seconds_per_day;
+
+// Unit lengths in kilometres: thresholds and divisors of the splits below.
+constexpr double light_minute_km = speed_of_light * seconds_per_minute;
+constexpr double light_hour_km = speed_of_light * seconds_per_hour;
+constexpr double light_day_km = speed_of_light * seconds_per_day;
+constexpr double light_week_km = speed_of_light * seconds_per_week;
+constexpr double light_month_km = speed_of_light * seconds_per_month;
+constexpr double light_year_km = speed_of_light * seconds_per_year;
+
+// The light travel time of a distance.
+struct light_time {
+  std::int32_t hours = 0;
+  std::int32_t minutes = 0;
+  double seconds = 0.0;
+};
+
+// A distance as whole light units, largest first, and the remaining light-seconds.
+struct light_units {
+  std::uint32_t years = 0;
+  std::uint32_t months = 0;
+  std::uint32_t weeks = 0;
+  std::uint32_t days = 0;
+  std::uint32_t hours = 0;
+  std::uint32_t minutes = 0;
+  double seconds = 0.0;
+};
+
+// speed_of_light * (365.2422 * (24 * (3600 * light_years))).
+double light_years_to_km(double light_years);
+
+// Whole hours, whole minutes and the seconds of the rest. The distances given are those of the
+// solar system, far below 2^31 light-hours.
+light_time light_time_for(double km);
+
+// Whole years down to whole minutes and the remaining seconds; nothing for 2^32 light-years or more,
+// whose count does not fit the record.
+std::optional<light_units> split_light_units(double km);
