@@ -1,0 +1,134 @@
+// Fuzz target: the three readers on arbitrary bytes, each checked against the C library. strtol and
+// strtod are not what the readers are built on, so they serve as an independent oracle: for every
+// remaining input, what a reader returns and how much it consumes must agree with them.
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "console/readers.hpp"
+
+namespace {
+
+void check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "reader disagrees with the C library: %s\n", what);
+    std::abort();
+  }
+}
+
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// What a reader does with text that holds no number: it skips white space and one word.
+std::size_t word_end(std::string_view text) {
+  std::size_t end = 0;
+  while (end < text.size() && is_space(text[end])) {
+    ++end;
+  }
+  while (end < text.size() && !is_space(text[end])) {
+    ++end;
+  }
+  return end;
+}
+
+bool only_space(std::string_view text) {
+  return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+struct expectation {
+  bool has_number = false;
+  double value = 0;
+  std::size_t consumed = 0;
+};
+
+// strtol with base 0 or 10, saturated to 32 bits. The text is NUL-terminated; a NUL inside it stops
+// strtol as it stops the reader, for which NUL is just a byte that is no digit.
+expectation integer_oracle(const std::string& text, int base) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, base);
+  expectation e;
+  if (end == text.c_str()) {
+    e.consumed = word_end(text);
+    return e;
+  }
+  e.has_number = true;
+  e.consumed = static_cast<std::size_t>(end - text.c_str());
+  e.value = static_cast<double>(value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : value);
+  return e;
+}
+
+void check_integer_reader(const std::string& text, bool any_base) {
+  console con = make_string_console(text);
+  const auto got = any_base ? read_number(con) : read_decimal(con);
+  if (only_space(text)) {
+    check(!got && con.state == console_state::input_ended, "end of input");
+    return;
+  }
+  const expectation e = integer_oracle(text, any_base ? 0 : 10);
+  check(got.has_value() == e.has_number, "integer found or not");
+  check(!got || static_cast<double>(*got) == e.value, "integer value");
+  check(con.input_pos == e.consumed, "integer consumption");
+}
+
+bool decimal_form(std::string_view number) {
+  return number.find_first_not_of(" \t\n\v\f\r+-.0123456789eE") == std::string_view::npos;
+}
+
+void check_real_reader(const std::string& text) {
+  console con = make_string_console(text);
+  const auto got = read_real(con);
+  if (only_space(text)) {
+    check(!got && con.state == console_state::input_ended, "end of input");
+    return;
+  }
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  const std::size_t consumed = static_cast<std::size_t>(end - text.c_str());
+  if (consumed == 0) {
+    check(!got && con.input_pos == word_end(text), "no real, one word discarded");
+    return;
+  }
+  if (decimal_form(std::string_view(text).substr(0, consumed))) {
+    // strtod read a number of the decimal grammar: the reader must read the same.
+    check(con.input_pos == consumed, "real consumption");
+    if (std::isinf(value)) {
+      check(!got, "overflow is no number");
+    } else {
+      check(got && std::memcmp(&*got, &value, sizeof value) == 0, "real value");
+    }
+    return;
+  }
+  // strtod read hex, inf or nan, which the reader does not take: whatever the reader read must be
+  // a decimal number that strtod reads alike.
+  if (got) {
+    const std::string own(text, 0, con.input_pos);
+    const double again = std::strtod(own.c_str(), &end);
+    check(static_cast<std::size_t>(end - own.c_str()) == own.size(), "own prefix is a number");
+    check(std::memcmp(&*got, &again, sizeof again) == 0, "own prefix value");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // Every reader on every suffix that a previous read would leave, as in a typed-ahead session.
+  console con = make_string_console(text);
+  while (!stopped(con)) {
+    const std::string remaining = con.input.substr(con.input_pos);
+    check_integer_reader(remaining, true);
+    check_integer_reader(remaining, false);
+    check_real_reader(remaining);
+    const std::size_t before = con.input_pos;
+    (void)read_real(con);
+    check(con.input_pos > before || stopped(con), "a read consumes input or ends it");
+  }
+  return 0;
+}
