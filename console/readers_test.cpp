@@ -3,8 +3,10 @@
 #include "console/readers.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -123,15 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
         reader_case{reader::real, "-.e1", none, ""}, reader_case{reader::real, "e5", none, ""},
         reader_case{reader::real, "\t", none, "", true}));
 
-// A number longer than one read of the input still counts as one number.
-TEST(readers, long_numbers_are_one_number) {
-  const std::string digits(200000, '7');
-  console con = make_string_console(digits + " 5");
+// A number longer than one read of the input still counts as one number: the console keeps the part
+// already read while it reads on.
+TEST(readers, long_numbers_span_several_reads) {
+  const std::string text = std::string(200000, '7') + " 5 0." + std::string(200000, '0') + "1e200000 6";
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+  std::fflush(file);
+  std::rewind(file);
+  console con = make_fd_console(::fileno(file), -1);
   EXPECT_EQ(read_decimal(con), int_max);
   EXPECT_EQ(read_decimal(con), 5);
-  console real = make_string_console("0." + std::string(200000, '0') + "1e200000 5");
-  EXPECT_EQ(read_real(real), 1e-1);
-  EXPECT_EQ(read_real(real), 5.0);
+  EXPECT_EQ(read_real(con), 0.1);
+  EXPECT_EQ(read_real(con), 6.0);
+  EXPECT_EQ(read_real(con), std::nullopt);
+  EXPECT_EQ(con.state, console_state::input_ended);
+  std::fclose(file);
 }
 
 // Numbers typed ahead on one line answer the following prompts in turn, each with its own reader.

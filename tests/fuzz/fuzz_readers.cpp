@@ -1,13 +1,13 @@
 // Fuzz target: the three readers on arbitrary bytes, each checked against the C library. strtol and
 // strtod are not what the readers are built on, so they serve as an independent oracle: for every
 // remaining input, what a reader returns and how much it consumes must agree with them.
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -76,6 +76,11 @@ void check_integer_reader(const std::string& text, bool any_base) {
   check(con.input_pos == e.consumed, "integer consumption");
 }
 
+// Equal to the last bit, and -0 differs from 0.
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool decimal_form(std::string_view number) {
   return number.find_first_not_of(" \t\n\v\f\r+-.0123456789eE") == std::string_view::npos;
 }
@@ -101,7 +106,7 @@ void check_real_reader(const std::string& text) {
     if (std::isinf(value)) {
       check(!got, "overflow is no number");
     } else {
-      check(got && std::memcmp(&*got, &value, sizeof value) == 0, "real value");
+      check(got && same_bits(*got, value), "real value");
     }
     return;
   }
@@ -111,7 +116,7 @@ void check_real_reader(const std::string& text) {
     const std::string own(text, 0, con.input_pos);
     const double again = std::strtod(own.c_str(), &end);
     check(static_cast<std::size_t>(end - own.c_str()) == own.size(), "own prefix is a number");
-    check(std::memcmp(&*got, &again, sizeof again) == 0, "own prefix value");
+    check(same_bits(*got, again), "own prefix value");
   }
 }
 
