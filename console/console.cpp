@@ -153,7 +153,9 @@ int peek_byte(console& con, std::size_t offset) {
   return static_cast<unsigned char>(con.input[con.input_pos + offset]);
 }
 
-void consume(console& con, std::size_t count) { con.input_pos += count; }
+void consume(console& con, std::size_t count) {
+  con.input_pos += count;
+}
 
 int finish_session(console& con) {
   if (con.state == console_state::input_ended) {

@@ -18,16 +18,16 @@ enum class console_state {
 };
 
 struct console {
-  int input_fd = -1;        // -1: the input is only what `input` holds from the start
-  int output_fd = -1;       // -1: flushed output is appended to `captured`
-  bool terminal = false;    // output goes to a terminal, whose screen can be cleared
-  std::string input;        // bytes read, consumed up to `input_pos`
+  int input_fd = -1;      // -1: the input is only what `input` holds from the start
+  int output_fd = -1;     // -1: flushed output is appended to `captured`
+  bool terminal = false;  // output goes to a terminal, whose screen can be cleared
+  std::string input;      // bytes read, consumed up to `input_pos`
   std::size_t input_pos = 0;
-  bool input_eof = false;   // the source said end of file; it is not asked again
-  std::string output;       // written, not yet flushed
-  std::string captured;     // flushed output of a console without an output descriptor
-  int flushes = 0;          // flushes that wrote something, for tests of the write pattern
-  int error_number = 0;     // errno of a read or write failure
+  bool input_eof = false;  // the source said end of file; it is not asked again
+  std::string output;      // written, not yet flushed
+  std::string captured;    // flushed output of a console without an output descriptor
+  int flushes = 0;         // flushes that wrote something, for tests of the write pattern
+  int error_number = 0;    // errno of a read or write failure
   console_state state = console_state::running;
 };
 
@@ -37,7 +37,9 @@ console make_fd_console(int input_fd, int output_fd);
 console make_string_console(std::string_view input);
 
 // True once the console has stopped: end of input, a read failure or a write failure.
-inline bool stopped(const console& con) { return con.state != console_state::running; }
+inline bool stopped(const console& con) {
+  return con.state != console_state::running;
+}
 
 void write_text(console& con, std::string_view text);
 // Writes the text and one newline.

@@ -3,11 +3,17 @@
 
 #include <string>
 
-void say_wrong_input(console& con) { write_line(con, "\nFalsche Eingabe!\a"); }
+void say_wrong_input(console& con) {
+  write_line(con, "\nFalsche Eingabe!\a");
+}
 
-void print_star_rule(console& con) { write_text(con, std::string(rule_width, '*')); }
+void print_star_rule(console& con) {
+  write_text(con, std::string(rule_width, '*'));
+}
 
-void print_equals_rule(console& con) { write_line(con, std::string(rule_width, '=')); }
+void print_equals_rule(console& con) {
+  write_line(con, std::string(rule_width, '='));
+}
 
 void clear_screen(console& con) {
   if (con.terminal) {

@@ -12,14 +12,17 @@ namespace {
 
 // The magnitude of INT32_MIN; larger magnitudes saturate here.
 constexpr std::int64_t magnitude_limit = std::int64_t{1} << 31;
-// Decimal exponents beyond this are far outside any double; it keeps the sum below from overflowing.
+// Decimal exponents beyond this are far outside any double; it keeps the sum below from
+// overflowing.
 constexpr std::int64_t exponent_limit = 1'000'000'000'000'000;
 
 bool is_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
 
 // The value of a digit in bases up to 16; 16 for anything else.
 int digit_value(int c) {
@@ -147,9 +150,13 @@ std::int64_t decimal_exponent(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int32_t> read_number(console& con) { return read_integer(con, true); }
+std::optional<std::int32_t> read_number(console& con) {
+  return read_integer(con, true);
+}
 
-std::optional<std::int32_t> read_decimal(console& con) { return read_integer(con, false); }
+std::optional<std::int32_t> read_decimal(console& con) {
+  return read_integer(con, false);
+}
 
 std::optional<double> read_real(console& con) {
   if (stopped(con) || !skip_space(con)) {
@@ -192,8 +199,7 @@ std::optional<double> read_real(console& con) {
   }
   double value = 0.0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  const bool too_large =
-      result.ec == std::errc::result_out_of_range && decimal_exponent(text) > 0;
+  const bool too_large = result.ec == std::errc::result_out_of_range && decimal_exponent(text) > 0;
   if (result.ec == std::errc::result_out_of_range && !too_large) {
     value = text.front() == '-' ? -0.0 : 0.0;  // an underflow reads as zero
   }

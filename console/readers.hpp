@@ -4,9 +4,9 @@
 // following prompts in turn.
 //
 // A reader returns no number when the input holds none there; it then discards the unreadable word
-// (up to the next white space), so that the next prompt sees fresh input and no dialogue can loop on
-// the same text. A reader also returns no number once the console has stopped (end of input, a read
-// or write failure); callers tell the two apart with stopped().
+// (up to the next white space), so that the next prompt sees fresh input and no dialogue can loop
+// on the same text. A reader also returns no number once the console has stopped (end of input, a
+// read or write failure); callers tell the two apart with stopped().
 #pragma once
 
 #include <cstdint>

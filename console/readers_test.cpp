@@ -63,13 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Octal, hexadecimal and signs under "%i"; leading white space of every kind is skipped.
         reader_case{reader::number, "010", 8, ""}, reader_case{reader::number, "0x1F", 31, ""},
-        reader_case{reader::number, "0X1f\n", 31, "\n"},
-        reader_case{reader::number, "+3", 3, ""}, reader_case{reader::number, "-1", -1, ""},
+        reader_case{reader::number, "0X1f\n", 31, "\n"}, reader_case{reader::number, "+3", 3, ""},
+        reader_case{reader::number, "-1", -1, ""},
         reader_case{reader::number, " \t\n\v\f\r7 ", 7, " "},
         reader_case{reader::number, "-0x10", -16, ""},
         // The longest valid prefix; the rest answers the next prompt.
         reader_case{reader::number, "08", 0, "8"}, reader_case{reader::number, "0x", 0, "x"},
-        reader_case{reader::number, "0xg1", 0, "xg1"}, reader_case{reader::number, "12ab", 12, "ab"},
+        reader_case{reader::number, "0xg1", 0, "xg1"},
+        reader_case{reader::number, "12ab", 12, "ab"},
         reader_case{reader::number, "2 1\n", 2, " 1\n"},
         reader_case{reader::number, "3.5", 3, ".5"},
         // "%d" is always decimal.
@@ -85,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         reader_case{reader::number, "-077777777777777", int_min, ""},
         // No number: the word is discarded up to the next white space.
         reader_case{reader::number, "abc 5", none, " 5"},
-        reader_case{reader::number, "+ 5", none, " 5"},
-        reader_case{reader::number, "-", none, ""},
+        reader_case{reader::number, "+ 5", none, " 5"}, reader_case{reader::number, "-", none, ""},
         reader_case{reader::decimal, ",5\n1", none, "\n1"},
         reader_case{reader::number, "x1F", none, ""},
         // End of input, with or without white space before it.
@@ -97,11 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
     reals, reader_table,
     testing::Values(
         reader_case{reader::real, "1e3", 1000, ""}, reader_case{reader::real, "1,5", 1, ",5"},
-        reader_case{reader::real, "0.04\n", 0.04, "\n"},
-        reader_case{reader::real, ".5", 0.5, ""}, reader_case{reader::real, "5.", 5, ""},
-        reader_case{reader::real, "1.e5", 100000, ""},
-        reader_case{reader::real, "+2.5E-1", 0.25, ""},
-        reader_case{reader::real, "-5", -5, ""}, reader_case{reader::real, "-0", -0.0, ""},
+        reader_case{reader::real, "0.04\n", 0.04, "\n"}, reader_case{reader::real, ".5", 0.5, ""},
+        reader_case{reader::real, "5.", 5, ""}, reader_case{reader::real, "1.e5", 100000, ""},
+        reader_case{reader::real, "+2.5E-1", 0.25, ""}, reader_case{reader::real, "-5", -5, ""},
+        reader_case{reader::real, "-0", -0.0, ""},
         // An exponent needs a digit; otherwise the e stays.
         reader_case{reader::real, "1e", 1, "e"}, reader_case{reader::real, "1e+", 1, "e+"},
         reader_case{reader::real, "2E-x", 2, "E-x"}, reader_case{reader::real, "1..2", 1, ".2"},
@@ -121,14 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         // No inf, nan or hex floats.
         reader_case{reader::real, "0x1p3", 0, "x1p3"}, reader_case{reader::real, "inf", none, ""},
         reader_case{reader::real, "nan 1", none, " 1"},
-        reader_case{reader::real, ". 1", none, " 1"},
-        reader_case{reader::real, "-.e1", none, ""}, reader_case{reader::real, "e5", none, ""},
+        reader_case{reader::real, ". 1", none, " 1"}, reader_case{reader::real, "-.e1", none, ""},
+        reader_case{reader::real, "e5", none, ""},
         reader_case{reader::real, "\t", none, "", true}));
 
 // A number longer than one read of the input still counts as one number: the console keeps the part
 // already read while it reads on.
 TEST(readers, long_numbers_span_several_reads) {
-  const std::string text = std::string(200000, '7') + " 5 0." + std::string(200000, '0') + "1e200000 6";
+  const std::string text =
+      std::string(200000, '7') + " 5 0." + std::string(200000, '0') + "1e200000 6";
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());

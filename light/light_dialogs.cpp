@@ -52,8 +52,9 @@ double row_to_km(const light_unit_row& row, double amount) {
 
 void light_to_km_dialog(console& con) {
   write_text(con, "\nEntfernungen, die das Licht zuruecklegt in\n");
-  write_text(con, "1 Sekunden\t2 Minuten\t3 Stunden\n4 Tagen\t\t5 Wochen\t6 Monaten\n"
-                  "7 Jahren\t0 Abbruch\n");
+  write_text(con,
+             "1 Sekunden\t2 Minuten\t3 Stunden\n4 Tagen\t\t5 Wochen\t6 Monaten\n"
+             "7 Jahren\t0 Abbruch\n");
   write_text(con, "Ihre Auswahl:\\> ");
   const auto choice = read_number(con);
   if (stopped(con) || choice == 0) {

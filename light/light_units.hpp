@@ -1,6 +1,6 @@
-// Distances measured in the time light needs to cross them: the constants of the light units and the
-// arithmetic on them. Every computation multiplies in a fixed order, since the order decides the last
-// bits of the double results and so the printed figures.
+// Distances measured in the time light needs to cross them: the constants of the light units and
+// the arithmetic on them. Every computation multiplies in a fixed order, since the order decides
+// the last bits of the double results and so the printed figures.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ constexpr double seconds_per_minute = 60;
 constexpr double seconds_per_hour = 3600;
 constexpr double hours_per_day = 24;
 constexpr double days_per_week = 7;
-constexpr double days_per_month = 30;     // a light-month is 30 days
+constexpr double days_per_month = 30;       // a light-month is 30 days
 constexpr double days_per_year = 365.2422;  // the tropical year
 
 constexpr double seconds_per_day = hours_per_day * seconds_per_hour;
@@ -55,6 +55,6 @@ double light_years_to_km(double light_years);
 // solar system, far below 2^31 light-hours.
 light_time light_time_for(double km);
 
-// Whole years down to whole minutes and the remaining seconds; nothing for 2^32 light-years or more,
-// whose count does not fit the record.
+// Whole years down to whole minutes and the remaining seconds; nothing for 2^32 light-years or
+// more, whose count does not fit the record.
 std::optional<light_units> split_light_units(double km);

@@ -1,5 +1,6 @@
-// The light arithmetic against figures worked out by hand and with a calculator. Seconds are compared
-// as the dialogues print them ("%lf", six decimals), which is what a reader of the program sees.
+// The light arithmetic against figures worked out by hand and with a calculator. Seconds are
+// compared as the dialogues print them ("%lf", six decimals), which is what a reader of the program
+// sees.
 #include "light/light_units.hpp"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,14 @@ struct time_case {
 
 TEST(light_time_for, splits_into_hours_minutes_and_seconds) {
   const time_case cases[] = {
-      {150000000, 0, 8, "20.346139"},       // Earth from the Sun
-      {5900000000, 5, 28, "0.281485"},      // Pluto from the Sun
-      {50000000, 0, 2, "46.782046"},        // Mercury and Venus in conjunction
-      {10398000000, 9, 38, "3.994387"},     // Neptune and Pluto in opposition
-      {1079252856, 1, 0, "0.000000"},       // exactly one light-hour
-      {17987547.6, 0, 1, "0.000000"},       // exactly one light-minute
+      {150000000, 0, 8, "20.346139"},    // Earth from the Sun
+      {5900000000, 5, 28, "0.281485"},   // Pluto from the Sun
+      {50000000, 0, 2, "46.782046"},     // Mercury and Venus in conjunction
+      {10398000000, 9, 38, "3.994387"},  // Neptune and Pluto in opposition
+      {1079252856, 1, 0, "0.000000"},    // exactly one light-hour
+      {17987547.6, 0, 1, "0.000000"},    // exactly one light-minute
       {0, 0, 0, "0.000000"},
-      {-5, 0, 0, "-0.000017"},              // no unit is taken from a negative distance
+      {-5, 0, 0, "-0.000017"},  // no unit is taken from a negative distance
   };
   for (const time_case& c : cases) {
     const light_time time = light_time_for(c.km);

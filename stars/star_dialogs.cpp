@@ -35,7 +35,8 @@ void choose_star(console& con) {
     write_text(con, "10 Capella\t11 Aldebaran\t12 Regulus\n");
     write_text(con, "13 Agena\t14 Achernar\t15 Acrux\n");
     write_text(con, "16 Spica\t17 Beteigeuze\t18 Antares\n");
-    write_text(con, "19 Canopus\t20 Rigel\t21 Deneb\n22 Alnitak\t23 Alnilam\t24 Mintaka\n0 Abbruch\n");
+    write_text(con,
+               "19 Canopus\t20 Rigel\t21 Deneb\n22 Alnitak\t23 Alnilam\t24 Mintaka\n0 Abbruch\n");
     write_text(con, "\nWaehlen Sie ein Ziel:\\> ");
     const auto choice = read_number(con);
     if (stopped(con) || choice == 0) {

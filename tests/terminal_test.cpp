@@ -1,6 +1,6 @@
-// The built program on a pseudo-terminal: what only a terminal shows. The screen is cleared, and each
-// prompt is on the screen before the program waits: the test sends an answer only after it has seen
-// the prompt, so a prompt held back in a buffer makes the test time out.
+// The built program on a pseudo-terminal: what only a terminal shows. The screen is cleared, and
+// each prompt is on the screen before the program waits: the test sends an answer only after it has
+// seen the prompt, so a prompt held back in a buffer makes the test time out.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -38,15 +38,12 @@ terminal_session start_program() {
   return session;
 }
 
-// Reads until `text` appears after the cursor; the cursor then moves past it.
-bool wait_for(terminal_session& session, const std::string& text) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_milliseconds);
-  for (;;) {
-    const std::size_t found = session.screen.find(text, session.cursor);
-    if (found != std::string::npos) {
-      session.cursor = found + text.size();
-      return true;
-    }
+// Reads what the program writes until `done` holds or nothing more comes within the time limit.
+template <typename predicate>
+bool read_until(terminal_session& session, predicate done) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_milliseconds);
+  while (!done()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     pollfd ready{session.master, POLLIN, 0};
@@ -56,10 +53,23 @@ bool wait_for(terminal_session& session, const std::string& text) {
     char chunk[4096];
     const ssize_t got = ::read(session.master, chunk, sizeof chunk);
     if (got <= 0) {
-      return false;
+      return false;  // the program has closed the terminal
     }
     session.screen.append(chunk, static_cast<std::size_t>(got));
   }
+  return true;
+}
+
+// Reads until `text` appears after the cursor; the cursor then moves past it.
+bool wait_for(terminal_session& session, const std::string& text) {
+  return read_until(session, [&] {
+    const std::size_t found = session.screen.find(text, session.cursor);
+    if (found == std::string::npos) {
+      return false;
+    }
+    session.cursor = found + text.size();
+    return true;
+  });
 }
 
 void send(terminal_session& session, const std::string& keys) {
@@ -68,8 +78,8 @@ void send(terminal_session& session, const std::string& keys) {
 
 // Waits for the program to end and returns its exit status, or -1 if it did not end normally.
 int exit_status(terminal_session& session) {
-  // Drains the terminal so the program cannot block on a full output queue.
-  wait_for(session, std::string(1, '\0'));
+  // Reads the rest, so the program cannot block on a full terminal.
+  read_until(session, [] { return false; });
   int status = 0;
   ::waitpid(session.pid, &status, 0);
   ::close(session.master);
@@ -83,8 +93,8 @@ void run_dialogue(const dialogue& steps) {
   terminal_session session = start_program();
   ASSERT_GT(session.pid, 0);
   for (const auto& [text, keys] : steps) {
-    ASSERT_TRUE(wait_for(session, text))
-        << "never saw \"" << text << "\"; the screen so far:\n" << session.screen;
+    ASSERT_TRUE(wait_for(session, text)) << "never saw \"" << text << "\"; the screen so far:\n"
+                                         << session.screen;
     send(session, keys);
   }
   EXPECT_EQ(exit_status(session), 0) << session.screen;

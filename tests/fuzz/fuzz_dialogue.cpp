@@ -1,7 +1,7 @@
-// Fuzz target: the whole dialogue run in-process on arbitrary bytes as its input. Whatever is typed,
-// the run must end, every prompt must consume input or end the run (so no dialogue can loop), the
-// output must stay within a fixed amount per input byte, and it must hold only the program's own
-// characters.
+// Fuzz target: the whole dialogue run in-process on arbitrary bytes as its input. Whatever is
+// typed, the run must end, every prompt must consume input or end the run (so no dialogue can
+// loop), the output must stay within a fixed amount per input byte, and it must hold only the
+// program's own characters.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +26,8 @@ constexpr std::size_t output_before_input = 1000;
 
 std::size_t count(std::string_view text, std::string_view part) {
   std::size_t found = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
     ++found;
   }
   return found;

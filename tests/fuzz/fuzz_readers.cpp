@@ -3,10 +3,10 @@
 // remaining input, what a reader returns and how much it consumes must agree with them.
 #include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -22,7 +22,9 @@ void check(bool condition, const char* what) {
   }
 }
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_space(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // What a reader does with text that holds no number: it skips white space and one word.
 std::size_t word_end(std::string_view text) {
@@ -59,7 +61,9 @@ expectation integer_oracle(const std::string& text, int base) {
   }
   e.has_number = true;
   e.consumed = static_cast<std::size_t>(end - text.c_str());
-  e.value = static_cast<double>(value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : value);
+  e.value = static_cast<double>(value > INT32_MAX   ? INT32_MAX
+                                : value < INT32_MIN ? INT32_MIN
+                                                    : value);
   return e;
 }
 

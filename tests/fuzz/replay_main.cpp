@@ -1,5 +1,5 @@
-// Replays fuzz inputs without libFuzzer, so that any compiler builds the fuzz targets and CTest runs
-// the kept corpus as ordinary tests. Arguments are files or folders of files.
+// Replays fuzz inputs without libFuzzer, so that any compiler builds the fuzz targets and CTest
+// runs the kept corpus as ordinary tests. Arguments are files or folders of files.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +14,8 @@ namespace {
 
 void replay(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
