@@ -27,22 +27,10 @@ bool wants_light_time(console& con) {
 }  // namespace
 
 void planet_menu(console& con) {
-  std::optional<std::int32_t> choice;
-  // A choice outside 0 to 2, or no number, shows the menu again without a message.
-  while (!stopped(con) && !in_range(choice, 0, 2)) {
-    write_line(con, "\n\nDie Planeten des Sonnensystems\n");
-    write_line(con, "1\teinzelne Entfernung ermitteln");
-    write_line(con, "2\tListe ausgeben");
-    write_line(con, "0\tAbbrechen\n");
-    write_text(con, "Waehlen Sie einen Menuepunkt:\\> ");
-    choice = read_decimal(con);
-  }
-  if (stopped(con)) {
-    return;
-  }
-  if (*choice == 1) {
+  const auto choice = read_area_choice(con, "\n\nDie Planeten des Sonnensystems\n");
+  if (choice == 1) {
     choose_planets(con);
-  } else if (*choice == 2) {
+  } else if (choice == 2) {
     print_planet_list(con);
   }
 }

@@ -7,22 +7,10 @@
 #include "stars/star_list.hpp"
 
 void star_menu(console& con) {
-  std::optional<std::int32_t> choice;
-  // A choice outside 0 to 2, or no number, shows the menu again without a message.
-  while (!stopped(con) && !(choice && *choice >= 0 && *choice <= 2)) {
-    write_line(con, "\n\nEntfernungen von Sternen\n");
-    write_line(con, "1\teinzelne Entfernung ermitteln");
-    write_line(con, "2\tListe ausgeben");
-    write_line(con, "0\tAbbrechen\n");
-    write_text(con, "Waehlen Sie einen Menuepunkt:\\> ");
-    choice = read_decimal(con);
-  }
-  if (stopped(con)) {
-    return;
-  }
-  if (*choice == 1) {
+  const auto choice = read_area_choice(con, "\n\nEntfernungen von Sternen\n");
+  if (choice == 1) {
     choose_star(con);
-  } else if (*choice == 2) {
+  } else if (choice == 2) {
     print_star_list(con);
   }
 }
