@@ -92,7 +92,9 @@ console make_string_console(std::string_view input) {
 }
 
 void write_text(console& con, std::string_view text) {
-  if (stopped(con) && con.state != console_state::input_ended) {
+  // After a read or write failure nothing more is written; after the end of input the final newline
+  // still is.
+  if (con.state == console_state::read_failed || con.state == console_state::write_failed) {
     return;
   }
   con.output.append(text);
