@@ -131,8 +131,8 @@ std::int64_t decimal_exponent(std::string_view text) {
   std::int64_t exponent = 0;
   if (i < text.size()) {  // the exponent part: e, optional sign, digits
     ++i;
-    const bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+') {
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
       ++i;
     }
     for (; i < text.size(); ++i) {
