@@ -12,9 +12,7 @@ namespace {
 
 struct light_unit_row {
   const char* prompt;
-  // The amount is multiplied by these in turn, then by the speed of light. Padding factors of 1 are
-  // exact, so every row keeps the order of multiplication that decides its last bits.
-  std::array<double, 3> factors;
+  light_unit_factors factors;
   const char* result_format;
 };
 
@@ -39,14 +37,9 @@ constexpr std::array<light_unit_row, 7> light_unit_table{{
     {"\nWie viele Lichtmonate moechten Sie in km umrechnen?:\\> ",
      {seconds_per_hour, hours_per_day, days_per_month},
      "%.1lf Lichtmonate sind %g km.\n"},
-    {"\nWie viele Lichtjahre moechten Sie in km umrechnen?:\\> ",
-     {seconds_per_hour, hours_per_day, days_per_year},
+    {"\nWie viele Lichtjahre moechten Sie in km umrechnen?:\\> ", light_year_factors,
      "%.1lf Lichtjahre sind %g km.\n"},
 }};
-
-double row_to_km(const light_unit_row& row, double amount) {
-  return speed_of_light * (row.factors[2] * (row.factors[1] * (row.factors[0] * amount)));
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ void light_to_km_dialog(console& con) {
     return;
   }
   // An unreadable amount, or one whose kilometres exceed a double, converts to nothing sensible.
-  const double km = amount ? row_to_km(row, *amount) : 0.0;
+  const double km = amount ? light_amount_to_km(row.factors, *amount) : 0.0;
   if (!amount || !std::isfinite(km)) {
     say_wrong_input(con);
     return;

@@ -19,8 +19,12 @@ std::uint32_t take_whole(double& rest, double unit_km, double unit_seconds) {
 
 }  // namespace
 
+double light_amount_to_km(const light_unit_factors& factors, double amount) {
+  return speed_of_light * (factors[2] * (factors[1] * (factors[0] * amount)));
+}
+
 double light_years_to_km(double light_years) {
-  return speed_of_light * (days_per_year * (hours_per_day * (seconds_per_hour * light_years)));
+  return light_amount_to_km(light_year_factors, light_years);
 }
 
 light_time light_time_for(double km) {

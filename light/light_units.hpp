@@ -3,6 +3,7 @@
 // the last bits of the double results and so the printed figures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -47,6 +48,14 @@ struct light_units {
   std::uint32_t minutes = 0;
   double seconds = 0.0;
 };
+
+// The factors that turn an amount of a light unit into its seconds, applied first to last: the
+// amount is multiplied by each in turn, then by the speed of light. Padding factors of 1 are exact.
+using light_unit_factors = std::array<double, 3>;
+constexpr light_unit_factors light_year_factors{seconds_per_hour, hours_per_day, days_per_year};
+
+// speed_of_light * (f[2] * (f[1] * (f[0] * amount))), in that order, which decides the last bits.
+double light_amount_to_km(const light_unit_factors& factors, double amount);
 
 // speed_of_light * (365.2422 * (24 * (3600 * light_years))).
 double light_years_to_km(double light_years);
