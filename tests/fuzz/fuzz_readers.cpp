@@ -1,8 +1,8 @@
 // Fuzz target: the three readers on arbitrary bytes, each checked against the C library. strtol and
 // strtod are not what the readers are built on, so they serve as an independent oracle: for every
 // remaining input, what a reader returns and how much it consumes must agree with them.
+#include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -39,7 +39,7 @@ std::size_t word_end(std::string_view text) {
 }
 
 bool only_space(std::string_view text) {
-  return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+  return std::all_of(text.begin(), text.end(), is_space);
 }
 
 struct expectation {
@@ -52,7 +52,6 @@ struct expectation {
 // strtol as it stops the reader, for which NUL is just a byte that is no digit.
 expectation integer_oracle(const std::string& text, int base) {
   char* end = nullptr;
-  errno = 0;
   const long value = std::strtol(text.c_str(), &end, base);
   expectation e;
   if (end == text.c_str()) {
@@ -97,7 +96,6 @@ void check_real_reader(const std::string& text) {
     return;
   }
   char* end = nullptr;
-  errno = 0;
   const double value = std::strtod(text.c_str(), &end);
   const std::size_t consumed = static_cast<std::size_t>(end - text.c_str());
   if (consumed == 0) {
