@@ -16,7 +16,9 @@ build: $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/entfernungen
 
+# Without GoogleTest the tests are left out; then this fails at once with the configure message.
 test: build
+	@if [ -f $(BUILD)/googletest-missing.txt ]; then cat $(BUILD)/googletest-missing.txt >&2; exit 1; fi
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 install: build

@@ -1,182 +1,149 @@
-// Buffered console input and output on read(2) and write(2), with the flush and failure rules the
+// Buffered console input and output on the platform's streams, with the flush and failure rules the
 // dialogues rely on.
 #include "console/console.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdarg>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// Large enough that a scripted session is read in one or two calls.
-constexpr std::size_t read_chunk = 65536;
-// Output beyond this is flushed even though no input is awaited, so that a program fed input
-// endlessly (`yes 1 | entfernungen`) neither grows without bound nor misses a write failure.
-constexpr std::size_t output_limit = 65536;
-
-void fail(console& con, console_state state, int error_number) {
-  con.state = state;
-  con.error_number = error_number;
-  con.output.clear();
-}
-
-// Writes all of `text` to `fd`, retrying after signals and partial writes.
-bool write_all(int fd, std::string_view text, int& error_number) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      error_number = errno;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Reads more input after what is held; false at end of file or on failure.
-bool read_more(console& con) {
-  if (con.input_eof || stopped(con)) {
-    return false;
-  }
-  if (con.input_fd < 0) {
-    con.input_eof = true;
-    return false;
-  }
-  // The read may wait for a person to type: everything written so far must be visible first.
-  flush_output(con);
-  if (stopped(con)) {
-    return false;
-  }
-  // Drop what is consumed, so the buffer holds no more than the current number.
-  con.input.erase(0, con.input_pos);
-  con.input_pos = 0;
-  const std::size_t held = con.input.size();
-  con.input.resize(held + read_chunk);
-  ssize_t got = 0;
-  do {
-    got = ::read(con.input_fd, con.input.data() + held, read_chunk);
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) {
-    con.input.resize(held);
-    fail(con, console_state::read_failed, errno);
-    return false;
-  }
-  con.input.resize(held + static_cast<std::size_t>(got));
-  if (got == 0) {
-    con.input_eof = true;
-    return false;
-  }
-  return true;
-}
+// Large enough that a scripted session is read in few calls.
+constexpr std::size_t input_capacity = 65536;
+// Output is written in pieces of this size while no input is awaited: small enough that a pipe
+// (64 KiB on Linux) still has room while the reader empties it, so writer and reader both keep
+// working, and that a program fed endlessly (`yes 1 | entfernungen`) sees a write failure at once.
+constexpr std::size_t output_capacity = 32768;
+// The Windows console's end of input when it starts a line.
+constexpr char ctrl_z = '\x1A';
 
 }  // namespace
 
-console make_fd_console(int input_fd, int output_fd) {
-  console con;
-  con.input_fd = input_fd;
-  con.output_fd = output_fd;
-  con.terminal = ::isatty(output_fd) == 1;
-  return con;
+console::console(streams& io)
+    : io_(io),
+      input_(std::make_unique<char[]>(input_capacity)),
+      output_(std::make_unique<char[]>(output_capacity)) {}
+
+void console::fail(console_state state) {
+  state_ = state;
+  failure_ = io_.failure_text();
+  output_size_ = 0;
 }
 
-console make_string_console(std::string_view input) {
-  console con;
-  con.input = input;
-  return con;
-}
-
-void write_text(console& con, std::string_view text) {
-  // After a read or write failure nothing more is written; after the end of input the final newline
-  // still is.
-  if (con.state == console_state::read_failed || con.state == console_state::write_failed) {
+void console::write(std::string_view text) {
+  if (state_ == console_state::read_failed || state_ == console_state::write_failed) {
     return;
   }
-  con.output.append(text);
-  if (con.output.size() >= output_limit) {
-    flush_output(con);
+  for (;;) {
+    const std::size_t count = std::min(text.size(), output_capacity - output_size_);
+    std::memcpy(output_.get() + output_size_, text.data(), count);
+    output_size_ += count;
+    text.remove_prefix(count);
+    if (text.empty()) {
+      return;
+    }
+    flush();
+    if (state_ == console_state::write_failed) {
+      return;
+    }
   }
 }
 
-void write_line(console& con, std::string_view text) {
-  write_text(con, text);
-  write_text(con, "\n");
-}
-
-void write_format(console& con, const char* format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::va_list again;
-  va_copy(again, args);
-  // Most texts fit here; "%.2lf" of a huge amount can need several hundred bytes.
-  char buffer[256];
-  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (length >= 0 && static_cast<std::size_t>(length) < sizeof buffer) {
-    write_text(con, std::string_view(buffer, static_cast<std::size_t>(length)));
-  } else if (length >= 0) {
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, again);
-    text.pop_back();
-    write_text(con, text);
-  }
-  va_end(again);
-}
-
-void flush_output(console& con) {
-  if (con.output.empty()) {
+void console::flush() {
+  if (output_size_ == 0) {
     return;
   }
-  ++con.flushes;
-  if (con.output_fd < 0) {
-    con.captured.append(con.output);
-    con.output.clear();
+  if (!io_.write_output(std::string_view(output_.get(), output_size_))) {
+    fail(console_state::write_failed);
     return;
   }
-  int error_number = 0;
-  if (!write_all(con.output_fd, con.output, error_number)) {
-    fail(con, console_state::write_failed, error_number);
-    return;
-  }
-  con.output.clear();
+  output_size_ = 0;
 }
 
-int peek_byte(console& con, std::size_t offset) {
-  while (con.input.size() - con.input_pos <= offset) {
-    if (!read_more(con)) {
+void console::clear_screen() {
+  if (!io_.output_is_terminal() || stopped()) {
+    return;
+  }
+  // Whatever was written before belongs on the screen that is cleared.
+  flush();
+  if (!stopped() && !io_.clear_screen()) {
+    fail(console_state::write_failed);
+  }
+}
+
+bool console::read_more() {
+  if (input_eof_ || stopped()) {
+    return false;
+  }
+  // The read may wait for a person to type: everything written so far must be visible first.
+  flush();
+  if (stopped()) {
+    return false;
+  }
+  // Keep the unconsumed bytes, at most the few a reader is looking ahead at, at the front.
+  const std::size_t held = input_end_ - input_begin_;
+  std::memmove(input_.get(), input_.get() + input_begin_, held);
+  input_begin_ = 0;
+  input_end_ = held;
+  const read_result got = io_.read_input(input_.get() + held, input_capacity - held);
+  if (got.status == read_status::failed) {
+    fail(console_state::read_failed);
+    return false;
+  }
+  if (got.status == read_status::ended) {
+    input_eof_ = true;
+    return false;
+  }
+  input_end_ += got.count;
+  if (io_.input_ends_at_ctrl_z()) {
+    for (std::size_t i = held; i < input_end_; ++i) {
+      if (at_line_start_ && input_[i] == ctrl_z) {
+        input_end_ = i;
+        input_eof_ = true;
+        break;
+      }
+      at_line_start_ = input_[i] == '\n';
+    }
+  }
+  return input_end_ > held;
+}
+
+int console::peek(std::size_t offset) {
+  while (input_end_ - input_begin_ <= offset) {
+    if (!read_more()) {
       return -1;
     }
   }
-  return static_cast<unsigned char>(con.input[con.input_pos + offset]);
+  return static_cast<unsigned char>(input_[input_begin_ + offset]);
 }
 
-void consume(console& con, std::size_t count) {
-  con.input_pos += count;
+void console::consume(std::size_t count) {
+  input_begin_ += count;
+  consumed_ += count;
 }
 
-int finish_session(console& con) {
-  if (con.state == console_state::input_ended) {
-    // Leaves the shell's prompt on a line of its own after the program's last prompt.
-    write_text(con, "\n");
+void console::end_input() {
+  if (state_ == console_state::running) {
+    state_ = console_state::input_ended;
   }
-  flush_output(con);
-  const char* what = nullptr;
-  if (con.state == console_state::read_failed) {
+}
+
+int console::finish() {
+  if (state_ == console_state::input_ended) {
+    // Leaves the shell's prompt on a line of its own after the program's last prompt.
+    write("\n");
+  }
+  flush();
+  std::string_view what;
+  if (state_ == console_state::read_failed) {
     what = "entfernungen: Fehler beim Lesen der Eingabe: ";
-  } else if (con.state == console_state::write_failed) {
+  } else if (state_ == console_state::write_failed) {
     what = "entfernungen: Fehler beim Schreiben der Ausgabe: ";
   } else {
     return 0;
   }
-  std::string message = what;
-  message += std::strerror(con.error_number);
+  std::string message(what);
+  message += failure_;
   message += '\n';
-  int ignored = 0;
-  write_all(STDERR_FILENO, message, ignored);
+  io_.write_error(message);
   return 1;
 }

@@ -1,14 +1,21 @@
-// The console every dialogue talks through: buffered standard input and output written by hand on
-// read(2) and write(2). Output is held back until the program is about to wait for input, so that a
+// The console every dialogue talks through: standard input and output, buffered by hand on the
+// platform's streams. Output is held back until the program is about to wait for input, so that a
 // person at a terminal sees each prompt before typing while a session piped in whole costs only a
 // few writes. A read or write failure, or the end of the input, stops the console: from then on the
-// readers report no number and every dialogue returns to its caller, up to the entry.
-// The console can also run on a string of input with its output captured, for tests and fuzzers.
+// readers report no number and every dialogue returns to its caller, up to the entry, which ends
+// the session with finish().
+//
+// The readers look at the input through peek() and consume(); only the console itself changes its
+// state and its buffers. Both buffers have a fixed size, so a session of any length and a number of
+// any length run in bounded memory.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/streams.hpp"
 
 enum class console_state {
   running,
@@ -17,49 +24,52 @@ enum class console_state {
   write_failed,  // standard output could not be written
 };
 
-struct console {
-  int input_fd = -1;      // -1: the input is only what `input` holds from the start
-  int output_fd = -1;     // -1: flushed output is appended to `captured`
-  bool terminal = false;  // output goes to a terminal, whose screen can be cleared
-  std::string input;      // bytes read, consumed up to `input_pos`
-  std::size_t input_pos = 0;
-  bool input_eof = false;  // the source said end of file; it is not asked again
-  std::string output;      // written, not yet flushed
-  std::string captured;    // flushed output of a console without an output descriptor
-  int flushes = 0;         // flushes that wrote something, for tests of the write pattern
-  int error_number = 0;    // errno of a read or write failure
-  console_state state = console_state::running;
+class console {
+ public:
+  explicit console(streams& io);
+
+  console_state state() const { return state_; }
+  // True once the console has stopped: end of input, a read failure or a write failure.
+  bool stopped() const { return state_ != console_state::running; }
+  // Bytes of input consumed so far.
+  std::size_t consumed() const { return consumed_; }
+
+  // Appends to the output. Nothing is written after a read or write failure; after the end of the
+  // input the final newline still is.
+  void write(std::string_view text);
+  // Sends held-back output to standard output; a failure stops the console.
+  void flush();
+  // Clears a terminal's screen; output that goes to a pipe or a file gets nothing.
+  void clear_screen();
+
+  // The byte `offset` places after the next unconsumed one, reading more input when needed (and
+  // flushing the output first, since the read may wait). -1 when the input ends or fails before it.
+  // Readers look at most a few bytes ahead: `offset` stays below lookahead_limit.
+  int peek(std::size_t offset);
+  // Drops `count` bytes that peek() has shown.
+  void consume(std::size_t count);
+  // A reader found no more input where it needed some: the session ends.
+  void end_input();
+
+  // Ends the session: writes the final newline after an end of input, flushes, and reports a read
+  // or write failure on standard error. Returns the process exit status.
+  int finish();
+
+  static constexpr std::size_t lookahead_limit = 16;
+
+ private:
+  bool read_more();
+  void fail(console_state state);
+
+  streams& io_;
+  console_state state_ = console_state::running;
+  bool input_eof_ = false;  // the input said end; it is not asked again
+  std::unique_ptr<char[]> input_;
+  std::size_t input_begin_ = 0;  // the next unconsumed byte
+  std::size_t input_end_ = 0;
+  std::size_t consumed_ = 0;
+  bool at_line_start_ = true;  // for the Ctrl-Z rule of a Windows console
+  std::unique_ptr<char[]> output_;
+  std::size_t output_size_ = 0;
+  std::string failure_;  // the system's text for a read or write failure
 };
-
-// A console on two open descriptors, standard input and output in the program.
-console make_fd_console(int input_fd, int output_fd);
-// A console whose whole input is `input` and whose output is kept in `captured`.
-console make_string_console(std::string_view input);
-
-// True once the console has stopped: end of input, a read failure or a write failure.
-inline bool stopped(const console& con) {
-  return con.state != console_state::running;
-}
-
-void write_text(console& con, std::string_view text);
-// Writes the text and one newline.
-void write_line(console& con, std::string_view text);
-// Writes a printf-formatted text.
-void write_format(console& con, const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
-
-// Sends held-back output to its destination; a failure stops the console.
-void flush_output(console& con);
-
-// The byte `offset` places after the next unconsumed one, reading more input when needed (and
-// flushing output first, since the read may wait). -1 when the input ends or cannot be read there.
-int peek_byte(console& con, std::size_t offset);
-// Drops `count` bytes that peek_byte has shown.
-void consume(console& con, std::size_t count);
-
-// Ends the session: writes the final newline after an end of input, flushes, and reports a read or
-// write failure on standard error. Returns the process exit status.
-int finish_session(console& con);

@@ -1,83 +1,94 @@
-// The console's write pattern and failure handling, with the whole dialogue run in-process.
+// The console's own rules, on the in-memory streams: how few writes a piped session costs, that
+// every read waits behind a visible prompt, and the Windows console's Ctrl-Z line.
 #include "console/console.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
-#include "console/main_menu.hpp"
+#include "console/readers.hpp"
+#include "platform/memory_streams.hpp"
 
 namespace {
 
-// A session through all three areas, as a script would pipe it in.
-constexpr const char* session = "1 2 1 1 1 8 2 0 2 2 2 1 3 10 1 8 9 1 0 0 3 1 7 1 3 2 1e13 9 0\n";
+TEST(console, holds_output_back_until_input_is_awaited) {
+  memory_streams io("5 6\n");
+  console con(io);
+  con.write("first\\> ");
+  EXPECT_EQ(io.writes(), 0);
+  EXPECT_EQ(read_number(con), 5);
+  EXPECT_EQ(io.writes(), 1);
+  con.write("second\\> ");
+  // The second number was read with the first: no read, so nothing needs to be shown yet.
+  EXPECT_EQ(read_number(con), 6);
+  EXPECT_EQ(io.writes(), 1);
+  EXPECT_EQ(io.reads_before_prompt(), 0);
+  EXPECT_EQ(con.finish(), 0);
+  EXPECT_EQ(io.output(), "first\\> second\\> ");
+}
 
-std::string read_file(int fd) {
-  std::string text;
-  char chunk[4096];
-  ::lseek(fd, 0, SEEK_SET);
-  for (ssize_t got = ::read(fd, chunk, sizeof chunk); got > 0;
-       got = ::read(fd, chunk, sizeof chunk)) {
-    text.append(chunk, static_cast<std::size_t>(got));
+TEST(console, long_output_is_written_in_pieces_without_waiting_for_input) {
+  memory_streams io("");
+  console con(io);
+  const std::string line(1000, 'x');
+  for (int i = 0; i < 1000; ++i) {
+    con.write(line);
   }
-  return text;
+  // A program fed endlessly must not keep a megabyte back, nor write it one line at a time.
+  EXPECT_GE(io.writes(), 2);
+  EXPECT_LE(io.writes(), 100);
+  EXPECT_EQ(con.finish(), 0);
+  EXPECT_EQ(io.output().size(), 1000u * 1000u);
 }
 
-TEST(console, piped_session_is_written_in_few_flushes) {
-  int input[2];
-  ASSERT_EQ(::pipe(input), 0);
-  const std::string text = session;
-  ASSERT_EQ(::write(input[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  ::close(input[1]);
-  std::FILE* output = std::tmpfile();
-  ASSERT_NE(output, nullptr);
+struct ctrl_z_case {
+  const char* name;
+  std::string input;
+  bool ctrl_z_console;
+  std::vector<std::optional<std::int32_t>> numbers;  // what read_number gives, in turn
+  console_state state;                               // after the last read
+};
 
-  console con = make_fd_console(input[0], ::fileno(output));
-  EXPECT_EQ(main_menu(con), 0);
-  ::close(input[0]);
+class ctrl_z_table : public testing::TestWithParam<ctrl_z_case> {};
 
-  // One flush before the first wait for input, one when the input is used up; choice 0 ends it.
-  EXPECT_LE(con.flushes, 2);
-  console reference = make_string_console(session);
-  EXPECT_EQ(main_menu(reference), 0);
-  EXPECT_EQ(read_file(::fileno(output)), reference.captured);
-  EXPECT_GT(reference.captured.size(), 5000u);
-  std::fclose(output);
-}
-
-TEST(console, end_of_input_adds_a_final_newline_and_succeeds) {
-  console con = make_string_console("4");
-  EXPECT_EQ(main_menu(con), 0);
-  EXPECT_EQ(con.state, console_state::input_ended);
-  const std::string tail = "\nFalsche Eingabe!\a\n";
-  const std::string prompt = "Menuepunkt:\\> ";
-  ASSERT_GT(con.captured.size(), tail.size() + prompt.size());
-  EXPECT_EQ(con.captured.substr(con.captured.size() - prompt.size() - 1), prompt + "\n");
-}
-
-TEST(console, write_failure_stops_the_dialogue) {
-  const int full = ::open("/dev/full", O_WRONLY);
-  if (full < 0) {
-    GTEST_SKIP() << "no /dev/full";
+// A line that starts with Ctrl-Z ends the input of a Windows console; anywhere else, and in any
+// other input, the byte 0x1A is just a byte that is no number. The input comes a line per read, as
+// from a console, and a byte per read, so that a line start may fall at the start of a read.
+TEST_P(ctrl_z_table, ends_the_input_only_at_a_line_start_of_a_console) {
+  const ctrl_z_case& c = GetParam();
+  for (const std::size_t read_size : {std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
+    memory_streams_options options;
+    options.read_size = read_size;
+    options.ctrl_z_console = c.ctrl_z_console;
+    memory_streams io(c.input, options);
+    console con(io);
+    for (const auto& expected : c.numbers) {
+      EXPECT_EQ(read_number(con), expected) << "read size " << read_size;
+    }
+    EXPECT_EQ(con.state(), c.state) << "read size " << read_size;
   }
-  // Input that would keep the star query going for a long time.
-  std::string endless;
-  for (int i = 0; i < 100000; ++i) {
-    endless += "1 1\n";
-  }
-  console con = make_string_console(endless);
-  con.output_fd = full;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(main_menu(con), 1);
-  const std::string message = testing::internal::GetCapturedStderr();
-  ::close(full);
-  EXPECT_EQ(con.state, console_state::write_failed);
-  EXPECT_NE(message.find("entfernungen: "), std::string::npos);
-  // It stopped at the first failed flush, long before the input was used up.
-  EXPECT_LT(con.input_pos, endless.size() / 2);
 }
+
+constexpr auto none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    console, ctrl_z_table,
+    testing::Values(
+        ctrl_z_case{"first_line", "\x1a\r\n5\r\n", true, {none}, console_state::input_ended},
+        ctrl_z_case{
+            "later_line", "5\r\n\x1a\r\n7\r\n", true, {5, none}, console_state::input_ended},
+        ctrl_z_case{"after_blank_lines",
+                    "\n\n\x1a"
+                    "7",
+                    true,
+                    {none},
+                    console_state::input_ended},
+        ctrl_z_case{"inside_a_line", "5\x1a\r\n7\r\n", true, {5, none, 7}, console_state::running},
+        ctrl_z_case{"after_space", " \x1a\n7", true, {none, 7}, console_state::running},
+        ctrl_z_case{"piped", "\x1a\n5", false, {none, 5}, console_state::running},
+        ctrl_z_case{"piped_later_line", "5\n\x1a\n7", false, {5, none, 7}, console_state::running}),
+    [](const testing::TestParamInfo<ctrl_z_case>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 }  // namespace

@@ -1,40 +1,57 @@
-// The shared dialogue pieces: error message, rule lines, screen clearing, area menu.
+// The shared dialogue pieces: error message, menu prompt, rule lines, screen clearing, columns,
+// area menu.
 #include "console/kit.hpp"
 
-#include <string>
-
 #include "console/readers.hpp"
+
+namespace {
+
+constexpr std::string_view star_rule = "******************************************************";
+constexpr std::string_view equals_rule = "======================================================\n";
+static_assert(star_rule.size() == rule_width && equals_rule.size() == rule_width + 1);
+
+// Texts shorter than this get a second tab to reach the next column.
+constexpr std::size_t tab_width = 8;
+
+}  // namespace
+
+void write_line(console& con, std::string_view text) {
+  con.write(text);
+  con.write("\n");
+}
 
 void say_wrong_input(console& con) {
   write_line(con, "\nFalsche Eingabe!\a");
 }
 
+void write_menu_prompt(console& con) {
+  con.write("Waehlen Sie einen Menuepunkt:\\> ");
+}
+
 void print_star_rule(console& con) {
-  write_text(con, std::string(rule_width, '*'));
+  con.write(star_rule);
 }
 
 void print_equals_rule(console& con) {
-  write_line(con, std::string(rule_width, '='));
+  con.write(equals_rule);
 }
 
 void clear_screen(console& con) {
-  if (con.terminal) {
-    // Cursor home, then erase the whole screen: understood by every terminal in use today, and
-    // unlike running a shell command it cannot fail or be redirected.
-    write_text(con, "\x1b[H\x1b[2J");
-  }
+  con.clear_screen();
+}
+
+void end_column(console& con, std::size_t width) {
+  con.write(width < tab_width ? "\t\t" : "\t");
 }
 
 std::optional<std::int32_t> read_area_choice(console& con, std::string_view heading) {
   std::optional<std::int32_t> choice;
   while (!(choice && *choice >= 0 && *choice <= 2)) {
     write_line(con, heading);
-    write_line(con, "1\teinzelne Entfernung ermitteln");
-    write_line(con, "2\tListe ausgeben");
-    write_line(con, "0\tAbbrechen\n");
-    write_text(con, "Waehlen Sie einen Menuepunkt:\\> ");
+    con.write("1\teinzelne Entfernung ermitteln\n2\tListe ausgeben\n0\tAbbrechen\n\n");
+    write_menu_prompt(con);
     choice = read_decimal(con);
-    if (stopped(con)) {
+    if (con.stopped()) {
       return std::nullopt;
     }
   }

@@ -6,7 +6,10 @@
 // A reader returns no number when the input holds none there; it then discards the unreadable word
 // (up to the next white space), so that the next prompt sees fresh input and no dialogue can loop
 // on the same text. A reader also returns no number once the console has stopped (end of input, a
-// read or write failure); callers tell the two apart with stopped().
+// read or write failure); callers tell the two apart with console::stopped().
+//
+// The readers consume a number as they read it and keep only what its value needs, so a number of
+// any length is read in bounded memory.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +25,6 @@ std::optional<std::int32_t> read_number(console& con);
 std::optional<std::int32_t> read_decimal(console& con);
 
 // A double in decimal notation with "." as the decimal point and an optional exponent, as "%lf"
-// without inf, nan and hex floats. A number too large for a double is consumed and is no number.
+// without inf, nan and hex floats, correctly rounded. A number too large for a double is consumed
+// and is no number; one too small reads as zero.
 std::optional<double> read_real(console& con);

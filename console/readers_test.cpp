@@ -3,12 +3,12 @@
 #include "console/readers.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
+
+#include "platform/memory_streams.hpp"
 
 namespace {
 
@@ -41,19 +41,30 @@ std::optional<double> run(reader kind, console& con) {
   return std::nullopt;
 }
 
+// What a read leaves for the next one: the rest of the input.
+std::string rest_of(console& con) {
+  std::string rest;
+  for (int c = con.peek(0); c >= 0; c = con.peek(0)) {
+    rest += static_cast<char>(c);
+    con.consume(1);
+  }
+  return rest;
+}
+
 class reader_table : public testing::TestWithParam<reader_case> {};
 
 TEST_P(reader_table, reads_the_longest_number_and_leaves_the_rest) {
   const reader_case& c = GetParam();
-  console con = make_string_console(c.input);
+  memory_streams io(c.input);
+  console con(io);
   const std::optional<double> got = run(c.kind, con);
   EXPECT_EQ(got.has_value(), c.expected.has_value());
   if (got && c.expected) {
     EXPECT_EQ(*got, *c.expected);
     EXPECT_EQ(std::signbit(*got), std::signbit(*c.expected));
   }
-  EXPECT_EQ(con.input.substr(con.input_pos), c.rest);
-  EXPECT_EQ(con.state == console_state::input_ended, c.ended);
+  EXPECT_EQ(con.state() == console_state::input_ended, c.ended);
+  EXPECT_EQ(rest_of(con), c.rest);
 }
 
 constexpr auto none = std::nullopt;
@@ -124,39 +135,72 @@ INSTANTIATE_TEST_SUITE_P(
         reader_case{reader::real, "e5", none, ""},
         reader_case{reader::real, "\t", none, "", true}));
 
-// A number longer than one read of the input still counts as one number: the console keeps the part
-// already read while it reads on.
+// A number longer than the console's buffer is read as it streams by; one byte a read makes every
+// byte a boundary between reads.
 TEST(readers, long_numbers_span_several_reads) {
   const std::string text =
-      std::string(200000, '7') + " 5 0." + std::string(200000, '0') + "1e200000 6";
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
-  std::fflush(file);
-  std::rewind(file);
-  console con = make_fd_console(::fileno(file), -1);
-  EXPECT_EQ(read_decimal(con), int_max);
-  EXPECT_EQ(read_decimal(con), 5);
-  EXPECT_EQ(read_real(con), 0.1);
-  EXPECT_EQ(read_real(con), 6.0);
-  EXPECT_EQ(read_real(con), std::nullopt);
-  EXPECT_EQ(con.state, console_state::input_ended);
-  std::fclose(file);
+      std::string(200000, '7') + " 5 0." + std::string(200000, '0') + "1e200000 6 +-.5";
+  for (const std::size_t read_size : {std::size_t{1}, std::size_t{4096}, text.size()}) {
+    memory_streams_options options;
+    options.read_size = read_size;
+    memory_streams io(text, options);
+    console con(io);
+    EXPECT_EQ(read_decimal(con), int_max);
+    EXPECT_EQ(read_decimal(con), 5);
+    EXPECT_EQ(read_real(con), 0.1);
+    EXPECT_EQ(read_real(con), 6.0);
+    EXPECT_EQ(read_real(con), std::nullopt);
+    EXPECT_FALSE(con.stopped());
+    EXPECT_EQ(read_real(con), std::nullopt);
+    EXPECT_EQ(con.state(), console_state::input_ended);
+  }
+}
+
+// Reals of many digits round as their whole text does: just below, at and above the midpoint
+// between 1 and the next double (1 + 2^-53
+// = 1.00000000000000011102230246251565404236316680908203125), followed by thousands of digits, and
+// numbers whose zeros or exponent run to millions of digits.
+TEST(readers, reals_of_any_length_round_correctly) {
+  const std::string midpoint = "1.00000000000000011102230246251565404236316680908203125";
+  const std::string zeros(5000, '0');
+  const double above_one = 1.0000000000000002220446049250313080847263336181640625;
+  struct long_case {
+    std::string text;
+    std::optional<double> expected;
+  };
+  const long_case cases[] = {
+      {midpoint + zeros, 1.0},  // a tie rounds to even
+      {midpoint + zeros + "1", above_one},
+      {"1.00000000000000011102230246251565404236316680908203124" + std::string(5000, '9'), 1.0},
+      {std::string(2'000'000, '0') + "1.5", 1.5},
+      {"0." + std::string(2'000'000, '0') + "15e2000001", 1.5},
+      {"1e" + std::string(2'000'000, '9'), std::nullopt},
+      {"1e-" + std::string(2'000'000, '9'), 0.0},
+      {"1" + std::string(2'000'000, '0') + "e-2000000", 1.0},
+  };
+  for (const long_case& c : cases) {
+    memory_streams io(c.text + " 7");
+    console con(io);
+    EXPECT_EQ(read_real(con), c.expected) << c.text.substr(0, 60);
+    EXPECT_EQ(con.consumed(), c.text.size());
+    EXPECT_EQ(read_real(con), 7.0);
+  }
 }
 
 // Numbers typed ahead on one line answer the following prompts in turn, each with its own reader.
 TEST(readers, share_one_stream) {
-  console con = make_string_console("3 2\n1.5e1 0x10 010\nabc 7");
+  memory_streams io("3 2\n1.5e1 0x10 010\nabc 7");
+  console con(io);
   EXPECT_EQ(read_number(con), 3);
   EXPECT_EQ(read_decimal(con), 2);
   EXPECT_EQ(read_real(con), 15.0);
   EXPECT_EQ(read_number(con), 16);
   EXPECT_EQ(read_decimal(con), 10);
   EXPECT_EQ(read_number(con), std::nullopt);
-  EXPECT_FALSE(stopped(con));
+  EXPECT_FALSE(con.stopped());
   EXPECT_EQ(read_number(con), 7);
   EXPECT_EQ(read_real(con), std::nullopt);
-  EXPECT_EQ(con.state, console_state::input_ended);
+  EXPECT_EQ(con.state(), console_state::input_ended);
   // Once the input has ended, every further read reports it at once.
   EXPECT_EQ(read_number(con), std::nullopt);
 }

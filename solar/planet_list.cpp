@@ -1,24 +1,41 @@
 // The planet list: names and right-aligned distances in kilometres.
 #include "solar/planet_list.hpp"
 
+#include <string_view>
+
 #include "console/kit.hpp"
+#include "console/numbers.hpp"
 #include "solar/planet_table.hpp"
+
+namespace {
+
+// Right-aligned to 10 characters: Merkur has 8 digits, Venus to Jupiter 9, the rest 10.
+constexpr std::size_t km_width = 10;
+
+std::size_t digit_count(double km) {
+  std::size_t digits = 1;
+  for (double limit = 10; km >= limit; limit *= 10) {
+    ++digits;
+  }
+  return digits;
+}
+
+}  // namespace
 
 void print_planet_list(console& con) {
   print_star_rule(con);
-  write_line(con, "\nPlanet\t\tEntfernung von der Sonne(Kilometer)");
+  con.write("\nPlanet\t\tEntfernung von der Sonne(Kilometer)\n");
   print_equals_rule(con);
   for (std::int32_t number = 1; number < sun_number; ++number) {
     const planet_entry& entry = planet(number);
-    write_format(con, "%s\t\t", entry.name);
-    // Right-aligned to 10 characters: Merkur has 8 digits, Venus to Jupiter 9, the rest 10.
-    if (number == 1) {
-      write_format(con, "  %.0f \n", entry.km);
-    } else if (number <= 5) {
-      write_format(con, " %.0f \n", entry.km);
-    } else {
-      write_format(con, "%.0f \n", entry.km);
+    con.write(entry.name);
+    con.write("\t\t");
+    const std::size_t digits = digit_count(entry.km);
+    if (digits < km_width) {
+      con.write(std::string_view("          ", km_width - digits));
     }
+    write_fixed(con, entry.km, 0);
+    con.write(" \n");
   }
   print_equals_rule(con);
   write_line(con, "Entfernungen im Durchschnitt");

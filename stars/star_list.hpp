@@ -1,4 +1,4 @@
-// The printed list of all 24 stars with their constellations and distances.
+// The printed list of all stars with their constellations and distances.
 #pragma once
 
 #include "console/console.hpp"

@@ -1,7 +1,9 @@
-// The 24 stars the program knows: name, constellation and distance from the Sun.
+// The stars the program knows: name, constellation, distance from the Sun, and the number each has
+// in the selection menu. Adding a star is adding one row.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct star_entry {
@@ -15,7 +17,7 @@ struct star_entry {
 };
 
 // In the order of the printed list.
-constexpr std::array<star_entry, 24> star_table{{
+constexpr auto star_table = std::to_array<star_entry>({
     {"Bungula", "Zentaur", 4.3f, 1},
     {"Sirius", "Grosser Hund", 8.7f, 2},
     {"Procyon", "Kleiner Hund", 11.4f, 3},
@@ -40,9 +42,12 @@ constexpr std::array<star_entry, 24> star_table{{
     {"Alnitak", "Orion", 1800.0f, 22},
     {"Alnilam", "Orion", 1800.0f, 23},
     {"Mintaka", "Orion", 1800.0f, 24},
-}};
+});
 
-// The star shown under `menu_number` in the selection menu; nullptr for numbers outside 1 to 24.
+constexpr std::int32_t star_count = static_cast<std::int32_t>(star_table.size());
+
+// The star shown under `menu_number` in the selection menu; nullptr for numbers outside 1 to
+// star_count.
 constexpr const star_entry* find_star(std::int32_t menu_number) {
   for (const star_entry& star : star_table) {
     if (star.menu_number == menu_number) {
@@ -51,3 +56,17 @@ constexpr const star_entry* find_star(std::int32_t menu_number) {
   }
   return nullptr;
 }
+
+// The menu numbers run from 1 to star_count, each once, so every star can be chosen.
+static_assert([] {
+  for (std::int32_t number = 1; number <= star_count; ++number) {
+    std::size_t found = 0;
+    for (const star_entry& star : star_table) {
+      found += star.menu_number == number ? 1 : 0;
+    }
+    if (found != 1) {
+      return false;
+    }
+  }
+  return true;
+}());

@@ -1,5 +1,7 @@
 # Runs the program on a transcript's input and compares its standard output with the expected bytes.
-# Called by CTest as: cmake -DPROGRAM=... -DINPUT=NAME.in -DEXPECTED=NAME.out -DACTUAL=... -P this
+# Called by CTest as:
+#   cmake -DPROGRAM=... [-DEMULATOR=...] -DINPUT=NAME.in -DEXPECTED=NAME.out -DACTUAL=... -P this
+# EMULATOR (wine, node with its runner) goes in front of a program built for another platform.
 # The program must end with status 0. On a difference a diff of both outputs is shown with tabs,
 # bells and line ends made visible (cat -A), since they are what transcripts are most often wrong in.
 foreach(variable PROGRAM INPUT EXPECTED ACTUAL)
@@ -8,7 +10,7 @@ foreach(variable PROGRAM INPUT EXPECTED ACTUAL)
   endif()
 endforeach()
 
-execute_process(COMMAND "${PROGRAM}" INPUT_FILE "${INPUT}" OUTPUT_FILE "${ACTUAL}"
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" INPUT_FILE "${INPUT}" OUTPUT_FILE "${ACTUAL}"
   RESULT_VARIABLE status)
 file(READ "${EXPECTED}" expected HEX)
 file(READ "${ACTUAL}" actual HEX)

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/main_menu.hpp"
+#include "app/main_menu.hpp"
+#include "platform/memory_streams.hpp"
 
 namespace {
 
@@ -41,12 +42,14 @@ bool own_character(unsigned char c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  console con = make_string_console(std::string_view(reinterpret_cast<const char*>(data), size));
-  const int status = main_menu(con);
-  const std::string& output = con.captured;
-  check(status == 0, "exit status");
-  check(con.output.empty(), "output left unflushed");
-  check(con.state == console_state::running || con.state == console_state::input_ended, "state");
+  memory_streams io(std::string_view(reinterpret_cast<const char*>(data), size));
+  console con(io);
+  main_menu(con);
+  check(con.state() == console_state::running || con.state() == console_state::input_ended,
+        "state");
+  check(con.finish() == 0, "exit status");
+  check(io.reads_before_prompt() == 0, "a read before the output was shown");
+  const std::string& output = io.output();
   // Each prompt ends in "\> " and is followed by one read, which consumes a byte or ends the run.
   check(count(output, "\\> ") <= size + 1, "a prompt that consumed nothing");
   check(output.size() <= output_before_input + output_per_input_byte * size, "output bound");

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/readers.hpp"
+#include "platform/memory_streams.hpp"
 
 namespace {
 
@@ -67,16 +68,17 @@ expectation integer_oracle(const std::string& text, int base) {
 }
 
 void check_integer_reader(const std::string& text, bool any_base) {
-  console con = make_string_console(text);
+  memory_streams io(text);
+  console con(io);
   const auto got = any_base ? read_number(con) : read_decimal(con);
   if (only_space(text)) {
-    check(!got && con.state == console_state::input_ended, "end of input");
+    check(!got && con.state() == console_state::input_ended, "end of input");
     return;
   }
   const expectation e = integer_oracle(text, any_base ? 0 : 10);
   check(got.has_value() == e.has_number, "integer found or not");
   check(!got || static_cast<double>(*got) == e.value, "integer value");
-  check(con.input_pos == e.consumed, "integer consumption");
+  check(con.consumed() == e.consumed, "integer consumption");
 }
 
 // Equal to the last bit, and -0 differs from 0.
@@ -89,22 +91,23 @@ bool decimal_form(std::string_view number) {
 }
 
 void check_real_reader(const std::string& text) {
-  console con = make_string_console(text);
+  memory_streams io(text);
+  console con(io);
   const auto got = read_real(con);
   if (only_space(text)) {
-    check(!got && con.state == console_state::input_ended, "end of input");
+    check(!got && con.state() == console_state::input_ended, "end of input");
     return;
   }
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   const std::size_t consumed = static_cast<std::size_t>(end - text.c_str());
   if (consumed == 0) {
-    check(!got && con.input_pos == word_end(text), "no real, one word discarded");
+    check(!got && con.consumed() == word_end(text), "no real, one word discarded");
     return;
   }
   if (decimal_form(std::string_view(text).substr(0, consumed))) {
     // strtod read a number of the decimal grammar: the reader must read the same.
-    check(con.input_pos == consumed, "real consumption");
+    check(con.consumed() == consumed, "real consumption");
     if (std::isinf(value)) {
       check(!got, "overflow is no number");
     } else {
@@ -115,7 +118,7 @@ void check_real_reader(const std::string& text) {
   // strtod read hex, inf or nan, which the reader does not take: whatever the reader read must be
   // a decimal number that strtod reads alike.
   if (got) {
-    const std::string own(text, 0, con.input_pos);
+    const std::string own(text, 0, con.consumed());
     const double again = std::strtod(own.c_str(), &end);
     check(static_cast<std::size_t>(end - own.c_str()) == own.size(), "own prefix is a number");
     check(same_bits(*got, again), "own prefix value");
@@ -127,15 +130,16 @@ void check_real_reader(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   // Every reader on every suffix that a previous read would leave, as in a typed-ahead session.
-  console con = make_string_console(text);
-  while (!stopped(con)) {
-    const std::string remaining = con.input.substr(con.input_pos);
+  memory_streams io(text);
+  console con(io);
+  while (!con.stopped()) {
+    const std::string remaining = text.substr(con.consumed());
     check_integer_reader(remaining, true);
     check_integer_reader(remaining, false);
     check_real_reader(remaining);
-    const std::size_t before = con.input_pos;
+    const std::size_t before = con.consumed();
     (void)read_real(con);
-    check(con.input_pos > before || stopped(con), "a read consumes input or ends it");
+    check(con.consumed() > before || con.stopped(), "a read consumes input or ends it");
   }
   return 0;
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The built program against streams that fail: each case names its command and what must happen.
-# Usage: stream_errors_test.sh PROGRAM START_SCREEN CASE
-# START_SCREEN is the expected output up to the first main prompt.
+# Usage: stream_errors_test.sh PROGRAM START_SCREEN CASE [LOCALE_DIR]
+# START_SCREEN is the expected output up to the first main prompt; LOCALE_DIR is a scratch folder for
+# a German locale built with localedef.
 set -u
 program=$1
 start_screen=$2
 case_name=$3
+locale_dir=${4:-}
+transcripts=$(dirname "$start_screen")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -59,6 +62,26 @@ case $case_name in
     yes 1 | timeout 10 "$program" 2>/dev/null | head -c 1000 >/dev/null
     status=${PIPESTATUS[1]}
     [ "$status" -ne 124 ] || fail "still running after 10 s"
+    ;;
+  localized_error)  # the system's error text in the user's language
+    command -v localedef >/dev/null || fail "localedef is missing (Debian package: locales)"
+    mkdir -p "$locale_dir"
+    [ -d "$locale_dir/de_DE.UTF-8" ] || localedef -i de_DE -f UTF-8 "$locale_dir/de_DE.UTF-8" ||
+      fail "localedef could not build de_DE.UTF-8"
+    printf '0\n' | LOCPATH=$locale_dir LC_ALL=de_DE.UTF-8 "$program" >/dev/full 2>"$work/err"
+    expect_one_message $?
+    # ENOSPC in German, as the C library's messages (Debian package: libc-l10n) give it.
+    grep -qxF 'entfernungen: Fehler beim Schreiben der Ausgabe: Auf dem Gerät ist kein Speicherplatz mehr verfügbar' "$work/err" ||
+      fail "no German text for ENOSPC"
+    # Without the locale variables the text stays the C library's own.
+    printf '0\n' | env -u LANG -u LC_ALL -u LC_MESSAGES "$program" >/dev/full 2>"$work/err"
+    grep -qx 'entfernungen: Fehler beim Schreiben der Ausgabe: No space left on device' "$work/err" ||
+      fail "not the C library's English text"
+    ;;
+  utf8_into_pipe)  # a UTF-8 locale changes nothing of what goes into a pipe: 0xE4 stays one byte
+    LC_ALL=C.UTF-8 "$program" <"$transcripts/planet_sun_with_light_time.in" 2>"$work/err" | cat >"$work/out"
+    cmp "$work/out" "$transcripts/planet_sun_with_light_time.out" || fail "piped output differs"
+    grep -q $'betr\xe4gt' "$work/out" || fail "no byte 0xE4"
     ;;
   *)
     fail "unknown case $case_name"

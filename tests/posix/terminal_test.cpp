@@ -1,6 +1,7 @@
-// The built program on a pseudo-terminal: what only a terminal shows. The screen is cleared, and
-// each prompt is on the screen before the program waits: the test sends an answer only after it has
-// seen the prompt, so a prompt held back in a buffer makes the test time out.
+// The built program on a pseudo-terminal: what only a terminal shows. The screen is cleared, each
+// prompt is on the screen before the program waits (the test sends an answer only after it has seen
+// the prompt, so a prompt held back in a buffer makes the test time out), and the "ä" is written in
+// the terminal's encoding: UTF-8 under a UTF-8 locale, the Latin-1 byte under any other.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -28,10 +29,12 @@ struct terminal_session {
   std::size_t cursor = 0;  // where the search for the next text starts
 };
 
-terminal_session start_program() {
+// Starts the program on a new terminal with LC_ALL set to `locale`.
+terminal_session start_program(const char* locale = "C") {
   terminal_session session;
   session.pid = ::forkpty(&session.master, nullptr, nullptr, nullptr);
   if (session.pid == 0) {
+    ::setenv("LC_ALL", locale, 1);
     ::execl(program, program, static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -89,8 +92,8 @@ int exit_status(terminal_session& session) {
 // A dialogue as a list of (text to wait for, keys to send once it has appeared).
 using dialogue = std::vector<std::pair<std::string, std::string>>;
 
-void run_dialogue(const dialogue& steps) {
-  terminal_session session = start_program();
+void run_dialogue(const dialogue& steps, const char* locale = "C") {
+  terminal_session session = start_program(locale);
   ASSERT_GT(session.pid, 0);
   for (const auto& [text, keys] : steps) {
     ASSERT_TRUE(wait_for(session, text)) << "never saw \"" << text << "\"; the screen so far:\n"
@@ -156,6 +159,27 @@ TEST(terminal, planet_dialogues_show_every_prompt) {
       {"Entfernungen im Durchschnitt\r\n", ""},
       {main_prompt, "\x04"},
   });
+}
+
+// The planet report's "ä": UTF-8 on a UTF-8 terminal, the one byte 0xE4 on a C-locale terminal.
+TEST(terminal, shows_the_umlaut_in_the_terminals_encoding) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"C.UTF-8", "zur Sonne betr\xC3\xA4gt 150000000 km\r\n"},
+      {"C", "zur Sonne betr\xE4gt 150000000 km\r\n"},
+  };
+  for (const auto& [locale, report] : cases) {
+    SCOPED_TRACE(locale);
+    run_dialogue(
+        {
+            {main_prompt, "2\n"},
+            {area_prompt, "1\n"},
+            {"Startplaneten aus:\\> ", "3 10\n"},
+            {report, ""},
+            {"1 ja\t2 nein:\\> ", "2\n"},
+            {"Startplaneten aus:\\> ", "\x04"},
+        },
+        locale);
+  }
 }
 
 }  // namespace

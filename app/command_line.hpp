@@ -1,0 +1,26 @@
+// The command line, read as GNU programs read theirs: the first argument decides, the rest are
+// ignored. Without arguments, or with "--" alone, the program runs its dialogue.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "platform/streams.hpp"
+
+enum class command_kind { dialogue, help, version, bad_argument };
+
+struct command_line {
+  command_kind kind = command_kind::dialogue;
+  std::string_view argument;  // the argument that is not understood, for bad_argument
+};
+
+command_line read_command_line(int argc, const char* const* argv);
+
+// The texts of --help and --version on standard output.
+void write_help(console& con);
+void write_version(console& con);
+// The two lines on standard error for an argument that is not understood.
+void report_bad_argument(streams& io, std::string_view argument);
+
+// The exit status for an argument that is not understood, as GNU programs use it.
+constexpr int bad_argument_status = 2;

@@ -1,0 +1,26 @@
+// The program's entry: read the command line, open the platform's standard streams, run the
+// dialogue (or show the help or the version), finish the session and return its status.
+#include <memory>
+
+#include "app/command_line.hpp"
+#include "app/main_menu.hpp"
+#include "console/console.hpp"
+#include "platform/streams.hpp"
+
+int main(int argc, char** argv) {
+  const std::unique_ptr<streams> io = open_standard_streams();
+  const command_line command = read_command_line(argc, argv);
+  if (command.kind == command_kind::bad_argument) {
+    report_bad_argument(*io, command.argument);
+    return bad_argument_status;
+  }
+  console con(*io);
+  if (command.kind == command_kind::help) {
+    write_help(con);
+  } else if (command.kind == command_kind::version) {
+    write_version(con);
+  } else {
+    main_menu(con);
+  }
+  return con.finish();
+}

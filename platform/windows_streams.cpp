@@ -1,0 +1,134 @@
+// The standard streams on Windows (MinGW-w64). All three are switched to binary mode, so a newline
+// is the one byte 10 and the byte 0x1A in piped input is an ordinary byte. Output to a console
+// window goes through WriteConsoleW, each byte becoming the character of the same number (ISO
+// 8859-1), so the program's one "ä" (byte 0xE4) shows as "ä" whatever the console's code page; the
+// screen is cleared with the console API, without starting a shell. Failures are reported with the
+// C runtime's text for the error, as on POSIX.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/streams.hpp"
+
+namespace {
+
+// The C runtime's _read and _write take an unsigned int count; larger requests are split.
+constexpr std::size_t largest_call = INT_MAX;
+// Characters converted and written to the console in one call.
+constexpr std::size_t console_chunk = 4096;
+
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+// Writes all of `bytes` to the descriptor `fd`; false with errno set when that fails.
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const unsigned int count = static_cast<unsigned int>(std::min(bytes.size(), largest_call));
+    const int written = _write(fd, bytes.data(), count);
+    if (written < 0) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+class windows_streams final : public streams {
+ public:
+  windows_streams()
+      : output_(GetStdHandle(STD_OUTPUT_HANDLE)),
+        console_output_(is_console(output_)),
+        console_input_(is_console(GetStdHandle(STD_INPUT_HANDLE))) {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+  }
+
+  read_result read_input(char* buffer, std::size_t size) override {
+    const unsigned int count = static_cast<unsigned int>(std::min(size, largest_call));
+    const int got = _read(0, buffer, count);
+    if (got > 0) {
+      return {read_status::data, static_cast<std::size_t>(got)};
+    }
+    if (got == 0) {
+      return {read_status::ended, 0};
+    }
+    error_number_ = errno;
+    return {read_status::failed, 0};
+  }
+
+  bool write_output(std::string_view bytes) override {
+    const bool written = console_output_ ? write_console(bytes) : write_all(1, bytes);
+    if (!written) {
+      error_number_ = errno;
+    }
+    return written;
+  }
+
+  void write_error(std::string_view text) override { (void)write_all(2, text); }
+
+  bool clear_screen() override {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(output_, &info) == 0) {
+      errno = EIO;
+      error_number_ = errno;
+      return false;
+    }
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD home{0, 0};
+    DWORD done = 0;
+    FillConsoleOutputCharacterW(output_, L' ', cells, home, &done);
+    FillConsoleOutputAttribute(output_, info.wAttributes, cells, home, &done);
+    SetConsoleCursorPosition(output_, home);
+    return true;
+  }
+
+  bool output_is_terminal() const override { return console_output_; }
+  bool input_ends_at_ctrl_z() const override { return console_input_; }
+
+  std::string failure_text() const override { return std::strerror(error_number_); }
+
+ private:
+  // Writes `bytes` as the ISO 8859-1 characters they stand for.
+  bool write_console(std::string_view bytes) {
+    wchar_t text[console_chunk];
+    while (!bytes.empty()) {
+      const std::size_t count = std::min(bytes.size(), console_chunk);
+      for (std::size_t i = 0; i < count; ++i) {
+        text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+      }
+      const wchar_t* rest = text;
+      DWORD left = static_cast<DWORD>(count);
+      while (left > 0) {
+        DWORD written = 0;
+        if (WriteConsoleW(output_, rest, left, &written, nullptr) == 0 || written == 0) {
+          errno = EIO;
+          return false;
+        }
+        rest += written;
+        left -= written;
+      }
+      bytes.remove_prefix(count);
+    }
+    return true;
+  }
+
+  HANDLE output_;
+  bool console_output_;
+  bool console_input_;
+  int error_number_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<streams> open_standard_streams() {
+  return std::make_unique<windows_streams>();
+}

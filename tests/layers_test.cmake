@@ -1,0 +1,57 @@
+# Holds the layers: every #include "dir/..." of the program's sources names its own layer or one
+# below it, and only platform/ includes the system's POSIX or Windows headers. A test file
+# (x_test.cpp) may also use the in-memory streams and the program's frame it tests.
+# Called by CTest as: cmake -DSOURCE_DIR=... -P this
+#
+# Each layer and the folders its files may include, itself first.
+set(allowed_platform platform)
+set(allowed_console console platform)
+set(allowed_light light console platform)
+set(allowed_stars stars light console platform)
+set(allowed_solar solar light console platform)
+set(allowed_app app stars solar light console platform)
+set(layers platform console light stars solar app)
+# Headers of the operating system, not of standard C or C++.
+set(system_header_pattern
+  "^(unistd|windows|io|fcntl|poll|pty|termios|langinfo|util|dirent|signal|spawn|wasi/.*|sys/.*)\\.h$")
+
+set(faults "")
+foreach(layer ${layers})
+  file(GLOB files "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.hpp")
+  foreach(file ${files})
+    file(STRINGS "${file}" includes REGEX "^#include ")
+    get_filename_component(name "${file}" NAME)
+    set(allowed ${allowed_${layer}})
+    if(name MATCHES "_test\\.cpp$")
+      list(APPEND allowed app)
+    endif()
+    foreach(line ${includes})
+      if(line MATCHES "^#include \"([a-z_]+)/")
+        list(FIND allowed "${CMAKE_MATCH_1}" found)
+        if(found LESS 0)
+          string(APPEND faults "${layer}/${name}: ${line} runs upward\n")
+        endif()
+      elseif(line MATCHES "^#include <([^>]+)>")
+        if(CMAKE_MATCH_1 MATCHES "${system_header_pattern}" AND NOT layer STREQUAL "platform")
+          string(APPEND faults "${layer}/${name}: ${line} is a system header outside platform/\n")
+        endif()
+      else()
+        string(APPEND faults "${layer}/${name}: ${line} names no layer\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+# The tests outside tests/posix/ run on every platform, so they too stay off the system's headers.
+file(GLOB test_files "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/fuzz/*.cpp")
+foreach(file ${test_files})
+  file(STRINGS "${file}" includes REGEX "^#include <")
+  foreach(line ${includes})
+    if(line MATCHES "^#include <([^>]+)>" AND CMAKE_MATCH_1 MATCHES "${system_header_pattern}")
+      string(APPEND faults "${file}: ${line} is a system header outside platform/\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(NOT faults STREQUAL "")
+  message(FATAL_ERROR "includes that break the layers:\n${faults}")
+endif()

@@ -1,0 +1,105 @@
+// The built program on standard streams left in non-blocking mode, as a shell or a previous program
+// may leave a terminal or a pipe: it must wait until they are ready, not take "try again" for a
+// failure. The test holds the input back and drains the output late, so the program meets both.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const char* program = ENTFERNUNGEN_PROGRAM;
+
+// Starts the program with the given descriptors as standard input and output.
+pid_t start_program(int input, int output) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGPIPE, SIG_DFL);
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(output, STDOUT_FILENO);
+    ::execl(program, program, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+int exit_status(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void set_nonblocking(int fd) {
+  ASSERT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
+}
+
+std::string read_all(int fd) {
+  std::string text;
+  char chunk[65536];
+  for (ssize_t got = ::read(fd, chunk, sizeof chunk); got > 0;
+       got = ::read(fd, chunk, sizeof chunk)) {
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+TEST(nonblocking, input_is_waited_for) {
+  // A program that gave up early has closed the pipe: the write below then fails instead of
+  // ending the test.
+  ::signal(SIGPIPE, SIG_IGN);
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  set_nonblocking(input[0]);
+  std::FILE* output = std::tmpfile();
+  ASSERT_NE(output, nullptr);
+  const pid_t pid = start_program(input[0], ::fileno(output));
+  ::close(input[0]);
+  // The program finds the pipe empty at its first read.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string answers = "3 2 384400 0\n";
+  ASSERT_EQ(::write(input[1], answers.data(), answers.size()),
+            static_cast<ssize_t>(answers.size()));
+  ::close(input[1]);
+  EXPECT_EQ(exit_status(pid), 0);
+  ::lseek(::fileno(output), 0, SEEK_SET);
+  EXPECT_NE(read_all(::fileno(output)).find("\n1.282220 Lichtsekunden\n"), std::string::npos);
+  std::fclose(output);
+}
+
+TEST(nonblocking, output_is_waited_for) {
+  std::FILE* input = std::tmpfile();
+  ASSERT_NE(input, nullptr);
+  std::string answers;
+  for (int i = 0; i < 500; ++i) {
+    answers += "1 2 ";  // the star list, about 1.6 kB each: far more than a pipe holds
+  }
+  answers += "0\n";
+  ASSERT_EQ(std::fwrite(answers.data(), 1, answers.size(), input), answers.size());
+  std::fflush(input);
+  std::rewind(input);
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  set_nonblocking(output[1]);
+  const pid_t pid = start_program(::fileno(input), output[1]);
+  ::close(output[1]);
+  // The program fills the pipe before anyone reads it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string text = read_all(output[0]);
+  ::close(output[0]);
+  EXPECT_EQ(exit_status(pid), 0);
+  std::size_t lists = 0;
+  for (std::size_t at = text.find("Mintaka\t\tOrion\t\t1800.0 \n"); at != std::string::npos;
+       at = text.find("Mintaka\t\tOrion\t\t1800.0 \n", at + 1)) {
+    ++lists;
+  }
+  EXPECT_EQ(lists, 500u);
+  std::fclose(input);
+}
+
+}  // namespace
