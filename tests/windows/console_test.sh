@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Windows program in a Windows console: wine, started in a tmux pane, turns the terminal into a
+# console. The screen is cleared at start, each prompt is on the screen before the test types the
+# answer, and the planet report shows "beträgt", written through the console's Unicode interface.
+# Usage: console_test.sh PROGRAM.exe   (WINEPREFIX and WINEDEBUG come from the environment)
+set -u
+program=$1
+socket=entfernungen-console-$$
+work=$(mktemp -d)
+trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "the screen was:" >&2
+  tmux -L "$socket" capture-pane -p -t test >&2
+  exit 1
+}
+
+# Waits until the screen shows TEXT (a fixed string), at most 30 seconds.
+wait_for() {
+  for _ in $(seq 300); do
+    tmux -L "$socket" capture-pane -p -t test | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw: $1"
+}
+
+# Waits until the last line written is PROMPT: the program shows it and waits. tmux drops the
+# prompt's trailing space.
+wait_for_prompt() {
+  for _ in $(seq 300); do
+    [ "$(tmux -L "$socket" capture-pane -p -t test | sed '/^$/d' | tail -n 1)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "never saw the prompt: $1"
+}
+
+type_line() {
+  tmux -L "$socket" send-keys -t test -l "$1"
+  tmux -L "$socket" send-keys -t test Enter
+}
+
+cat >"$work/run.sh" <<SCRIPT
+echo "TEXT BEFORE THE PROGRAM"
+wine "$program"
+echo "STATUS \$?"
+sleep 60
+SCRIPT
+LANG=C.UTF-8 tmux -L "$socket" -f /dev/null new-session -d -s test -x 100 -y 40 \
+  "env WINEPREFIX=${WINEPREFIX:-} WINEDEBUG=-all LANG=C.UTF-8 bash $work/run.sh"
+
+wait_for_prompt 'Waehlen Sie einen Menuepunkt:\>'
+tmux -L "$socket" capture-pane -p -t test | grep -qF 'TEXT BEFORE THE PROGRAM' &&
+  fail "the screen was not cleared"
+type_line 2
+wait_for 'Die Planeten des Sonnensystems'
+wait_for_prompt 'Waehlen Sie einen Menuepunkt:\>'
+type_line 1
+wait_for_prompt 'Bitte waehlen Sie einen Startplaneten aus:\>'
+type_line 3
+wait_for_prompt 'Bitte waehlen Sie einen Zielplaneten aus:\>'
+type_line 10
+wait_for_prompt '1 ja    2 nein:\>'
+wait_for 'Die mittlere Entfernung des Planeten Erde zur Sonne beträgt 150000000 km'
+type_line 1
+wait_for ' 8 Minuten und 20.346139 Sekunden'
+wait_for_prompt 'Bitte waehlen Sie einen Startplaneten aus:\>'
+type_line '0 0'
+wait_for_prompt 'Waehlen Sie einen Menuepunkt:\>'
+type_line 0
+wait_for 'STATUS 0'
+exit 0
