@@ -3,7 +3,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install clean
+.PHONY: all build run test install clean package windows
 
 all: build
 
@@ -14,11 +14,12 @@ build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/entfernungen
+	$(BUILD)/entfernungen
 
 # Without GoogleTest the tests are left out; then this fails at once with the configure message.
-test: build
+test: $(BUILD)/CMakeCache.txt
 	@if [ -f $(BUILD)/googletest-missing.txt ]; then cat $(BUILD)/googletest-missing.txt >&2; exit 1; fi
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 install: build
@@ -26,3 +27,18 @@ install: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The Debian package, built in a folder of its own: dynamically linked, as Debian wants.
+DEB_BUILD ?= build-deb
+package:
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_DEB=ON \
+	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+
+# The Windows program, built with MinGW-w64, tested under wine, and packed as a ZIP.
+windows:
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
+	cd build-windows && cpack -G ZIP
