@@ -3,7 +3,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install clean package windows
+.PHONY: all build run test install clean package windows bench
 
 all: build
 
@@ -42,3 +42,9 @@ windows:
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
 	cd build-windows && cpack -G ZIP
+
+# The benchmark: a Release build of its own, the figures beside their floors (about two minutes).
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_BENCH=ON \
+	  -DENTFERNUNGEN_TESTS=OFF
+	cmake --build build-bench -j $(JOBS) --target run_bench

@@ -7,12 +7,6 @@
 
 namespace {
 
-// Large enough that a scripted session is read in few calls.
-constexpr std::size_t input_capacity = 65536;
-// Output is written in pieces of this size while no input is awaited: small enough that a pipe
-// (64 KiB on Linux) still has room while the reader empties it, so writer and reader both keep
-// working, and that a program fed endlessly (`yes 1 | entfernungen`) sees a write failure at once.
-constexpr std::size_t output_capacity = 32768;
 // The Windows console's end of input when it starts a line.
 constexpr char ctrl_z = '\x1A';
 
@@ -29,11 +23,8 @@ void console::fail(console_state state) {
   output_size_ = 0;
 }
 
-void console::write(std::string_view text) {
-  if (state_ == console_state::read_failed || state_ == console_state::write_failed) {
-    return;
-  }
-  for (;;) {
+void console::write_through(std::string_view text) {
+  while (accepts_output()) {
     const std::size_t count = std::min(text.size(), output_capacity - output_size_);
     std::memcpy(output_.get() + output_size_, text.data(), count);
     output_size_ += count;
@@ -42,9 +33,6 @@ void console::write(std::string_view text) {
       return;
     }
     flush();
-    if (state_ == console_state::write_failed) {
-      return;
-    }
   }
 }
 
@@ -107,18 +95,13 @@ bool console::read_more() {
   return input_end_ > held;
 }
 
-int console::peek(std::size_t offset) {
+int console::peek_further(std::size_t offset) {
   while (input_end_ - input_begin_ <= offset) {
     if (!read_more()) {
       return -1;
     }
   }
   return static_cast<unsigned char>(input_[input_begin_ + offset]);
-}
-
-void console::consume(std::size_t count) {
-  input_begin_ += count;
-  consumed_ += count;
 }
 
 void console::end_input() {

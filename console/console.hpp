@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,14 @@ class console {
 
   // Appends to the output. Nothing is written after a read or write failure; after the end of the
   // input the final newline still is.
-  void write(std::string_view text);
+  void write(std::string_view text) {
+    if (text.size() <= output_capacity - output_size_ && accepts_output()) {
+      std::memcpy(output_.get() + output_size_, text.data(), text.size());
+      output_size_ += text.size();
+    } else {
+      write_through(text);
+    }
+  }
   // Sends held-back output to standard output; a failure stops the console.
   void flush();
   // Clears a terminal's screen; output that goes to a pipe or a file gets nothing.
@@ -45,9 +53,17 @@ class console {
   // The byte `offset` places after the next unconsumed one, reading more input when needed (and
   // flushing the output first, since the read may wait). -1 when the input ends or fails before it.
   // Readers look at most a few bytes ahead: `offset` stays below lookahead_limit.
-  int peek(std::size_t offset);
+  int peek(std::size_t offset) {
+    if (input_end_ - input_begin_ > offset) {
+      return static_cast<unsigned char>(input_[input_begin_ + offset]);
+    }
+    return peek_further(offset);
+  }
   // Drops `count` bytes that peek() has shown.
-  void consume(std::size_t count);
+  void consume(std::size_t count) {
+    input_begin_ += count;
+    consumed_ += count;
+  }
   // A reader found no more input where it needed some: the session ends.
   void end_input();
 
@@ -56,8 +72,19 @@ class console {
   int finish();
 
   static constexpr std::size_t lookahead_limit = 16;
+  // Output is written in pieces of this size while no input is awaited: small enough that a pipe
+  // (64 KiB on Linux) still has room while its reader empties it, so writer and reader both keep
+  // working, and that a program fed endlessly (`yes 1 | entfernungen`) sees a write failure soon.
+  static constexpr std::size_t output_capacity = 32768;
+  // Large enough that a scripted session is read in few calls.
+  static constexpr std::size_t input_capacity = 65536;
 
  private:
+  bool accepts_output() const {
+    return state_ == console_state::running || state_ == console_state::input_ended;
+  }
+  void write_through(std::string_view text);
+  int peek_further(std::size_t offset);
   bool read_more();
   void fail(console_state state);
 

@@ -1,5 +1,4 @@
-// The shared dialogue pieces: error message, menu prompt, rule lines, screen clearing, columns,
-// area menu.
+// The shared dialogue pieces: error message, menu prompt, rule lines, screen clearing, area menu.
 #include "console/kit.hpp"
 
 #include "console/readers.hpp"
@@ -9,9 +8,6 @@ namespace {
 constexpr std::string_view star_rule = "******************************************************";
 constexpr std::string_view equals_rule = "======================================================\n";
 static_assert(star_rule.size() == rule_width && equals_rule.size() == rule_width + 1);
-
-// Texts shorter than this get a second tab to reach the next column.
-constexpr std::size_t tab_width = 8;
 
 }  // namespace
 
@@ -38,10 +34,6 @@ void print_equals_rule(console& con) {
 
 void clear_screen(console& con) {
   con.clear_screen();
-}
-
-void end_column(console& con, std::size_t width) {
-  con.write(width < tab_width ? "\t\t" : "\t");
 }
 
 std::optional<std::int32_t> read_area_choice(console& con, std::string_view heading) {

@@ -25,10 +25,14 @@ void print_star_rule(console& con);
 void print_equals_rule(console& con);
 // Clears a terminal screen; output that goes to a pipe or a file gets nothing.
 void clear_screen(console& con);
-// Ends a column of lists and menus that began `width` characters ago. With tab stops every 8
+
+// What ends a column of lists and menus that began `width` characters ago. With tab stops every 8
 // places, one tab after a text of 8 characters or more and two after a shorter one put the next
 // column 16 places on.
-void end_column(console& con, std::size_t width);
+constexpr std::string_view column_gap(std::size_t width) {
+  constexpr std::size_t tab_width = 8;
+  return width < tab_width ? "\t\t" : "\t";
+}
 
 // The menu of the star and planet areas under `heading`: a single query, the list, or cancel. It is
 // shown again, without a message, until the choice is 0, 1 or 2; no choice once the console stops.

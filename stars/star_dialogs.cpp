@@ -1,7 +1,9 @@
 // The star dialogues: menu, selection loop and report.
 #include "stars/star_dialogs.hpp"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
@@ -14,26 +16,46 @@ namespace {
 // The selection menu lists the stars three to a line.
 constexpr std::int32_t stars_per_line = 3;
 
-// The stars in menu-number order as "<number> <name>" in tab-aligned columns, then the way out.
-void write_star_choices(console& con) {
-  con.write("\n");
+// The selection menu: the stars in menu-number order as "<number> <name>" in tab-aligned columns,
+// then the way out. It is put together once, by the compiler: composing it into `out` (or only
+// counting its length when `out` is null) returns its length.
+constexpr std::size_t compose_star_choices(char* out) {
+  std::size_t length = 0;
+  const auto put = [&](std::string_view text) {
+    if (out != nullptr) {
+      std::copy(text.begin(), text.end(), out + length);
+    }
+    length += text.size();
+  };
+  put("\n");
   for (std::int32_t number = 1; number <= star_count; ++number) {
-    const char* name = find_star(number)->name;
-    write_integer(con, number);
-    con.write(" ");
-    con.write(name);
+    char digits[12] = {};
+    std::size_t count = 0;
+    for (std::int32_t rest = number; rest > 0; rest /= 10) {
+      ++count;
+    }
+    for (std::int32_t rest = number, at = static_cast<std::int32_t>(count); rest > 0; rest /= 10) {
+      digits[--at] = static_cast<char>('0' + rest % 10);
+    }
+    const std::string_view name = find_star(number)->name;
+    put(std::string_view(digits, count));
+    put(" ");
+    put(name);
     if (number % stars_per_line == 0 || number == star_count) {
-      con.write("\n");
+      put("\n");
     } else {
-      std::size_t number_width = 1;
-      for (std::int32_t rest = number; rest >= 10; rest /= 10) {
-        ++number_width;
-      }
-      end_column(con, number_width + 1 + std::strlen(name));
+      put(column_gap(count + 1 + name.size()));
     }
   }
-  con.write("0 Abbruch\n");
+  put("0 Abbruch\n\nWaehlen Sie ein Ziel:\\> ");
+  return length;
 }
+
+constexpr auto star_choices = [] {
+  std::array<char, compose_star_choices(nullptr)> text{};
+  compose_star_choices(text.data());
+  return text;
+}();
 
 void write_star_sentence(console& con, const star_entry& star) {
   con.write("\n");
@@ -56,8 +78,7 @@ void star_menu(console& con) {
 
 void choose_star(console& con) {
   while (!con.stopped()) {
-    write_star_choices(con);
-    con.write("\nWaehlen Sie ein Ziel:\\> ");
+    con.write(std::string_view(star_choices.data(), star_choices.size()));
     const auto choice = read_number(con);
     if (con.stopped() || choice == 0) {
       return;

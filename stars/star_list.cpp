@@ -15,7 +15,7 @@ constexpr std::size_t distance_width = 6;
 void write_column(console& con, const char* text) {
   const std::size_t width = std::strlen(text);
   con.write(std::string_view(text, width));
-  end_column(con, width);
+  con.write(column_gap(width));
 }
 
 // Right-aligns the distance to the width of its column, one decimal, then a space.
