@@ -3,7 +3,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install clean package windows bench
+.PHONY: all build run test install clean package windows bench wasi web-site web
 
 all: build
 
@@ -48,3 +48,19 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_BENCH=ON \
 	  -DENTFERNUNGEN_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target run_bench
+
+# The program for WebAssembly (WASI), its tests under node, and the web page around it.
+wasi:
+	cmake --preset wasi
+	cmake --build --preset wasi -j $(JOBS)
+
+web/node_modules/.package-lock.json: web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+
+# The site in build-web/site/: any static host can serve it as it is.
+web-site: wasi web/node_modules/.package-lock.json
+	node web/build.mjs build-wasi/entfernungen.wasm build-web/site
+
+# The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
+web: web-site
+	node web/serve.mjs build-web/site 8080

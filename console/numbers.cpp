@@ -3,37 +3,50 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
 // The longest fixed-point text the dialogues can ask for: the largest double has 309 digits before
 // the point, then a sign, the point and at most 6 decimals.
 constexpr std::size_t longest_number = 330;
+// printf's default precision, which "%g" uses.
+constexpr int significant_digits = 6;
 
-void write_chars(console& con, const std::array<char, longest_number>& text, char* end) {
+using number_text = std::array<char, longest_number>;
+
+void write_chars(console& con, const number_text& text, const char* end) {
   con.write(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+}
+
+// Formats a double as "%.<precision>f" or "%.<precision>g" would. Where the C++ library has the
+// whole of <charconv> (not libc++ 14, the WebAssembly build's), std::to_chars does it without
+// printf's cost; elsewhere printf itself does, in the "C" locale that the program never leaves
+// for numbers, which also keeps the WebAssembly program small.
+const char* format(number_text& text, double value, std::chars_format form, int precision) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(text.data(), text.data() + text.size(), value, form, precision).ptr;
+#else
+  const int length =
+      std::snprintf(text.data(), text.size(), form == std::chars_format::fixed ? "%.*f" : "%.*g",
+                    precision, value);
+  return text.data() + (length > 0 ? length : 0);
+#endif
 }
 
 }  // namespace
 
 void write_fixed(console& con, double value, int decimals) {
-  std::array<char, longest_number> text;
-  write_chars(con, text,
-              std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
-                            decimals)
-                  .ptr);
+  number_text text;
+  write_chars(con, text, format(text, value, std::chars_format::fixed, decimals));
 }
 
 void write_general(console& con, double value) {
-  std::array<char, longest_number> text;
-  constexpr int significant_digits = 6;  // printf's default precision
-  write_chars(con, text,
-              std::to_chars(text.data(), text.data() + text.size(), value,
-                            std::chars_format::general, significant_digits)
-                  .ptr);
+  number_text text;
+  write_chars(con, text, format(text, value, std::chars_format::general, significant_digits));
 }
 
 void write_integer(console& con, std::int64_t value) {
-  std::array<char, longest_number> text;
+  number_text text;
   write_chars(con, text, std::to_chars(text.data(), text.data() + text.size(), value).ptr);
 }
