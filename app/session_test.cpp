@@ -72,6 +72,11 @@ memory_streams_options as_console() {
   return options;
 }
 
+// Test names show the case's name, not its bytes.
+std::ostream& operator<<(std::ostream& out, const session_case& c) {
+  return out << c.name;
+}
+
 class session_table : public testing::TestWithParam<session_case> {};
 
 TEST_P(session_table, ends_as_stated) {

@@ -49,6 +49,11 @@ struct ctrl_z_case {
   console_state state;                               // after the last read
 };
 
+// Test names show the case's name, not its bytes.
+std::ostream& operator<<(std::ostream& out, const ctrl_z_case& c) {
+  return out << c.name;
+}
+
 class ctrl_z_table : public testing::TestWithParam<ctrl_z_case> {};
 
 // A line that starts with Ctrl-Z ends the input of a Windows console; anywhere else, and in any
