@@ -133,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param_info.param.name);
     });
 
+// A session piped in whole is written in few pieces: one before the first wait for input, and one
+// when the input is used up; choice 0 ends it without a further wait.
+TEST(session, a_piped_session_is_written_in_few_writes) {
+  memory_streams io("1 2 1 1 1 8 2 0 2 2 2 1 3 10 1 8 9 1 0 0 3 1 7 1 3 2 1e13 9 0\n");
+  console con(io);
+  main_menu(con);
+  EXPECT_EQ(con.finish(), 0);
+  EXPECT_GT(io.output().size(), 5000u);
+  EXPECT_LE(io.writes(), 2);
+  EXPECT_EQ(io.reads_before_prompt(), 0);
+}
+
 // Output that fails deep into a long session stops it at once: the bytes before the failure are
 // exactly those of the same session without a failure, and the rest of the input is left unread.
 TEST(session, write_failure_stops_a_long_session) {
