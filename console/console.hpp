@@ -52,7 +52,7 @@ class console {
 
   // The byte `offset` places after the next unconsumed one, reading more input when needed (and
   // flushing the output first, since the read may wait). -1 when the input ends or fails before it.
-  // Readers look at most a few bytes ahead: `offset` stays below lookahead_limit.
+  // Readers look only a few bytes ahead, far fewer than the input buffer holds.
   int peek(std::size_t offset) {
     if (input_end_ - input_begin_ > offset) {
       return static_cast<unsigned char>(input_[input_begin_ + offset]);
@@ -71,7 +71,6 @@ class console {
   // or write failure on standard error. Returns the process exit status.
   int finish();
 
-  static constexpr std::size_t lookahead_limit = 16;
   // Output is written in pieces of this size while no input is awaited: small enough that a pipe
   // (64 KiB on Linux) still has room while its reader empties it, so writer and reader both keep
   // working, and that a program fed endlessly (`yes 1 | entfernungen`) sees a write failure soon.

@@ -1,7 +1,7 @@
 // Serves the built site on 127.0.0.1, with the two headers that make the page cross-origin
 // isolated (or without them, to test the service worker that adds them).
 // Usage: node serve.mjs SITE_DIR [PORT] [--no-isolation-headers]
-import { readFile, stat } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -25,23 +25,16 @@ export function serve(site, port, isolation_headers = true) {
       return;
     }
     try {
-      const { size, mtimeMs } = await stat(file);
-      // Revalidated on every load, as static hosts do, so a browser may keep what it compiled.
-      const tag = `"${size}-${Math.floor(mtimeMs)}"`;
+      const body = await readFile(file);
       const headers = {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-        ETag: tag,
       };
       if (isolation_headers) {
         headers['Cross-Origin-Opener-Policy'] = 'same-origin';
         headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
       }
-      if (request.headers['if-none-match'] === tag) {
-        response.writeHead(304, headers).end();
-        return;
-      }
-      response.writeHead(200, headers).end(await readFile(file));
+      response.writeHead(200, headers).end(body);
     } catch {
       response.writeHead(404).end();
     }
