@@ -80,6 +80,23 @@ case $case_name in
     grep -qx 'entfernungen: Fehler beim Schreiben der Ausgabe: No space left on device' "$work/err" ||
       fail "not the C library's English text"
     ;;
+  long_numbers)  # numbers of 200 million digits, read in bounded memory and answered normally
+    ulimit -v 100000  # 100 MB of address space: half of each number
+    digits() { head -c 200000000 /dev/zero | tr '\0' "$1"; }
+    check_answer() {  # right after the pipeline, whose status it reads
+      local status=${PIPESTATUS[1]}
+      [ "$status" -eq 0 ] || fail "$1: exit status $status"
+      grep -qF -- "$2" "$work/out" || fail "$1: no \"$2\""
+    }
+    { printf '3 2 '; digits 9; printf '\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    check_answer "all nines" "Falsche Eingabe!"
+    { printf '3 2 '; digits 0; printf '300000\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    check_answer "leading zeros" "1.000692 Lichtsekunden"
+    { printf '3 2 0.'; digits 0; printf '1\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    check_answer "zeros after the point" "0.000000 Lichtsekunden"
+    { printf '3 2 1e'; digits 9; printf '\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    check_answer "an exponent of 200 million digits" "Falsche Eingabe!"
+    ;;
   utf8_into_pipe)  # a UTF-8 locale changes nothing of what goes into a pipe: 0xE4 stays one byte
     LC_ALL=C.UTF-8 $emulator "$program" <"$transcripts/planet_sun_with_light_time.in" 2>"$work/err" | cat >"$work/out"
     cmp "$work/out" "$transcripts/planet_sun_with_light_time.out" || fail "piped output differs"
