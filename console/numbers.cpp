@@ -1,9 +1,11 @@
 // Number formatting into the console's output.
 #include "console/numbers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -36,9 +38,17 @@ const char* format(number_text& text, double value, std::chars_format form, int 
 
 }  // namespace
 
-void write_fixed(console& con, double value, int decimals) {
+void write_fixed(console& con, double value, int decimals, std::size_t width) {
   number_text text;
-  write_chars(con, text, format(text, value, std::chars_format::fixed, decimals));
+  const char* end = format(text, value, std::chars_format::fixed, decimals);
+  constexpr std::string_view spaces = "                ";
+  const auto length = static_cast<std::size_t>(end - text.data());
+  for (std::size_t pad = width > length ? width - length : 0; pad > 0;) {
+    const std::size_t count = std::min(pad, spaces.size());
+    con.write(spaces.substr(0, count));
+    pad -= count;
+  }
+  write_chars(con, text, end);
 }
 
 void write_general(console& con, double value) {

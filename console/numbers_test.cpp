@@ -71,6 +71,15 @@ TEST(numbers, fixed_point_matches_printf) {
   }
 }
 
+TEST(numbers, right_aligned_fixed_point_matches_printf) {
+  for (const double value : {1.5, 4.300000190734863, 1800.0, 58000000.0, 5900000000.0, -2.25}) {
+    EXPECT_EQ(written([&](console& con) { write_fixed(con, value, 1, 6); }),
+              printed("%6.1f", value));
+    EXPECT_EQ(written([&](console& con) { write_fixed(con, value, 0, 10); }),
+              printed("%10.0f", value));
+  }
+}
+
 TEST(numbers, general_form_matches_printf) {
   for (const double value : values) {
     EXPECT_EQ(written([&](console& con) { write_general(con, value); }), printed("%g", value))

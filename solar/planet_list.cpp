@@ -1,8 +1,6 @@
 // The planet list: names and right-aligned distances in kilometres.
 #include "solar/planet_list.hpp"
 
-#include <string_view>
-
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "solar/planet_table.hpp"
@@ -11,14 +9,6 @@ namespace {
 
 // Right-aligned to 10 characters: Merkur has 8 digits, Venus to Jupiter 9, the rest 10.
 constexpr std::size_t km_width = 10;
-
-std::size_t digit_count(double km) {
-  std::size_t digits = 1;
-  for (double limit = 10; km >= limit; limit *= 10) {
-    ++digits;
-  }
-  return digits;
-}
 
 }  // namespace
 
@@ -30,11 +20,7 @@ void print_planet_list(console& con) {
     const planet_entry& entry = planet(number);
     con.write(entry.name);
     con.write("\t\t");
-    const std::size_t digits = digit_count(entry.km);
-    if (digits < km_width) {
-      con.write(std::string_view("          ", km_width - digits));
-    }
-    write_fixed(con, entry.km, 0);
+    write_fixed(con, entry.km, 0, km_width);
     con.write(" \n");
   }
   print_equals_rule(con);

@@ -18,21 +18,6 @@ void write_column(console& con, const char* text) {
   con.write(column_gap(width));
 }
 
-// Right-aligns the distance to the width of its column, one decimal, then a space.
-void write_distance(console& con, double light_years) {
-  // Digits before the point; the distances are all at least 1 light-year.
-  std::size_t digits = 1;
-  for (double limit = 10; light_years >= limit; limit *= 10) {
-    ++digits;
-  }
-  const std::size_t width = digits + 2;
-  if (width < distance_width) {
-    con.write(std::string_view("      ", distance_width - width));
-  }
-  write_fixed(con, light_years, 1);
-  con.write(" \n");
-}
-
 }  // namespace
 
 void print_star_list(console& con) {
@@ -42,7 +27,8 @@ void print_star_list(console& con) {
   for (const star_entry& star : star_table) {
     write_column(con, star.name);
     write_column(con, star.constellation);
-    write_distance(con, static_cast<double>(star.light_years));
+    write_fixed(con, static_cast<double>(star.light_years), 1, distance_width);
+    con.write(" \n");
   }
   print_equals_rule(con);
   print_star_rule(con);
