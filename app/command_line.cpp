@@ -50,9 +50,81 @@ void write_version(console& con) {
             "Lizenz: MIT <https://opensource.org/licenses/MIT>\n");
 }
 
+namespace {
+
+// The length of the UTF-8 sequence of a printable character that starts `text`, or 0 when `text`
+// does not start with one. The C1 controls U+0080 to U+009F are valid UTF-8 but no printable
+// characters; overlong forms, surrogates and code points above U+10FFFF are no valid UTF-8.
+std::size_t printable_utf8_length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char second_low = 0x80;
+  unsigned char second_high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    if (lead == 0xC2) {
+      second_low = 0xA0;  // not a C1 control
+    }
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) {
+      second_low = 0xA0;  // not overlong
+    } else if (lead == 0xED) {
+      second_high = 0x9F;  // not a surrogate
+    }
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) {
+      second_low = 0x90;  // not overlong
+    } else if (lead == 0xF4) {
+      second_high = 0x8F;  // not above U+10FFFF
+    }
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < second_low || byte(1) > second_high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string shown_argument(std::string_view argument) {
+  std::string shown;
+  shown.reserve(argument.size());
+  while (!argument.empty()) {
+    const char c = argument.front();
+    const auto code = static_cast<unsigned char>(c);
+    std::size_t taken = 1;
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (code >= ' ' && code <= '~') {
+      shown += c;
+    } else if (const std::size_t length = printable_utf8_length(argument); length > 0) {
+      shown += argument.substr(0, length);
+      taken = length;
+    } else {
+      // Backslash and three octal digits, as C and the shells write a byte.
+      shown += '\\';
+      shown += static_cast<char>('0' + (code >> 6));
+      shown += static_cast<char>('0' + ((code >> 3) & 7));
+      shown += static_cast<char>('0' + (code & 7));
+    }
+    argument.remove_prefix(taken);
+  }
+  return shown;
+}
+
 void report_bad_argument(streams& io, std::string_view argument) {
   std::string message = "entfernungen: unbekanntes Argument '";
-  message += argument;
+  message += shown_argument(argument);
   message += "'\nWeitere Informationen mit 'entfernungen --help'.\n";
   io.write_error(message);
 }

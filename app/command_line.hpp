@@ -2,6 +2,7 @@
 // ignored. Without arguments, or with "--" alone, the program runs its dialogue.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.hpp"
@@ -19,6 +20,10 @@ command_line read_command_line(int argc, const char* const* argv);
 // The texts of --help and --version on standard output.
 void write_help(console& con);
 void write_version(console& con);
+// `argument` as it can be shown on a terminal without effects of its own: printable ASCII and the
+// UTF-8 of printable characters as they are, a backslash doubled, and every other byte (controls,
+// DEL, bytes that are no valid UTF-8, the C1 controls) as a backslash and three octal digits.
+std::string shown_argument(std::string_view argument);
 // The two lines on standard error for an argument that is not understood.
 void report_bad_argument(streams& io, std::string_view argument);
 

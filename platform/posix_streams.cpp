@@ -19,10 +19,17 @@ namespace {
 constexpr char latin1_a_umlaut = '\xE4';
 constexpr std::string_view utf8_a_umlaut = "\xC3\xA4";
 
-// Waits until `fd` is ready for `events`; the stream is in non-blocking mode.
-void wait_until_ready(int fd, short events) {
+// Waits until `fd` is ready for `events`; the stream is in non-blocking mode. False with errno set
+// when poll itself fails: reading again at once would only spin.
+bool wait_until_ready(int fd, short events) {
   pollfd ready{fd, events, 0};
-  while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+  for (;;) {
+    if (::poll(&ready, 1, -1) >= 0) {
+      return true;
+    }
+    if (errno != EINTR) {
+      return false;
+    }
   }
 }
 
@@ -33,7 +40,9 @@ bool write_all(int fd, std::string_view bytes) {
     if (written >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      wait_until_ready(fd, POLLOUT);
+      if (!wait_until_ready(fd, POLLOUT)) {
+        return false;
+      }
     } else if (errno != EINTR) {
       return false;
     }
@@ -65,7 +74,9 @@ class posix_streams final : public streams {
         return {read_status::ended, 0};
       }
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        wait_until_ready(STDIN_FILENO, POLLIN);
+        if (!wait_until_ready(STDIN_FILENO, POLLIN)) {
+          return fail_read();
+        }
       } else if (errno != EINTR) {
         return fail_read();
       }

@@ -1,7 +1,10 @@
 # The command line of the built program, case by case: arguments, the expected standard output and
 # standard error, and the exit status. Standard input is empty, so a dialogue ends at once.
 # Called by CTest as:
-#   cmake -DPROGRAM=... [-DEMULATOR=...] -DVERSION=... -DWORK=DIR -DCASES=DIR -P this
+#   cmake -DPROGRAM=... [-DEMULATOR=...] [-DUNICODE_ARGUMENTS=ON] -DVERSION=... -DWORK=DIR
+#     -DCASES=DIR -P this
+# UNICODE_ARGUMENTS: the program gets its arguments as Unicode text (Windows, WASI under node), so
+# bytes that are no valid UTF-8 cannot reach it as they are.
 file(MAKE_DIRECTORY "${WORK}")
 configure_file("${CASES}/version.out.in" "${WORK}/version.out" @ONLY)
 file(READ "${CASES}/help.out" help)
@@ -45,6 +48,25 @@ foreach(argument -q --hilfe --vers -h -help x --=)
 endforeach()
 bad_argument_text("--help" expected_err)
 check(operand_after_double_dash 2 "" "${expected_err}" -- --help)
+
+# An argument is shown with no byte that a terminal would act on: controls and bytes that are no
+# UTF-8 as a backslash and three octal digits, a backslash doubled, printable UTF-8 as it is.
+string(ASCII 27 escape)
+string(ASCII 1 start_of_heading)
+string(ASCII 255 no_utf8)
+bad_argument_text("\\033[2J\\001x" expected_err)
+check(escape_sequence 2 "" "${expected_err}" "${escape}[2J${start_of_heading}x")
+bad_argument_text("Zürich" expected_err)
+check(utf8_as_typed 2 "" "${expected_err}" "Zürich")
+bad_argument_text("C:\\\\temp" expected_err)
+check(backslash_doubled 2 "" "${expected_err}" "C:\\temp")
+bad_argument_text("a\\302\\205b" expected_err)
+check(c1_control 2 "" "${expected_err}" "ab")
+if(NOT UNICODE_ARGUMENTS)
+  bad_argument_text("\\033[2J\\377\\001x" expected_err)
+  check(escape_sequence_and_no_utf8 2 "" "${expected_err}"
+    "${escape}[2J${no_utf8}${start_of_heading}x")
+endif()
 
 # Standard output that cannot be written: the usual message and status 1.
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --help

@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -100,6 +104,51 @@ TEST(nonblocking, output_is_waited_for) {
   }
   EXPECT_EQ(lists, 500u);
   std::fclose(input);
+}
+
+TEST(nonblocking, a_failing_wait_is_a_read_failure) {
+  // With no descriptors allowed, poll(2) fails with EINVAL. Reading again at once would spin until
+  // input came; the program must give up with the read failure instead.
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  set_nonblocking(input[0]);
+  std::FILE* output = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  ASSERT_NE(output, nullptr);
+  ASSERT_NE(errors, nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(input[0], STDIN_FILENO);
+    ::dup2(::fileno(output), STDOUT_FILENO);
+    ::dup2(::fileno(errors), STDERR_FILENO);
+    ::setenv("LC_ALL", "C", 1);
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    ::execl(program, program, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(input[0]);
+  // Within a second; the input stays open and empty all the while.
+  int status = 0;
+  pid_t ended = 0;
+  for (int waited = 0; waited < 100 && ended == 0; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ended = ::waitpid(pid, &status, WNOHANG);
+  }
+  if (ended == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  ::close(input[1]);
+  ASSERT_EQ(ended, pid) << "still running after a second";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ::lseek(::fileno(errors), 0, SEEK_SET);
+  EXPECT_EQ(
+      read_all(::fileno(errors)),
+      std::string("entfernungen: Fehler beim Lesen der Eingabe: ") + std::strerror(EINVAL) + "\n");
+  std::fclose(output);
+  std::fclose(errors);
 }
 
 }  // namespace

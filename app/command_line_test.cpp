@@ -1,0 +1,54 @@
+// How an argument the program does not understand is shown in its message: nothing that a terminal
+// would act on may reach standard error.
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct shown_case {
+  const char* name;
+  std::string argument;
+  std::string shown;
+};
+
+const shown_case shown_cases[] = {
+    {"printable_ascii", "--hilfe=x y~", "--hilfe=x y~"},
+    {"backslash_doubled", "a\\b", "a\\\\b"},
+    {"escape_sequence", "\033[2J\377\001x", "\\033[2J\\377\\001x"},
+    {"tab_newline_del", "\t\n\x7f", "\\011\\012\\177"},
+    {"utf8_kept", "Z\xC3\xBCrich \xE2\x82\xAC \xF0\x9F\x94\xAD",
+     "Z\xC3\xBCrich \xE2\x82\xAC \xF0\x9F\x94\xAD"},
+    {"no_break_space_kept", "\xC2\xA0", "\xC2\xA0"},
+    {"latin1_is_no_utf8", "Z\xFCrich", "Z\\374rich"},
+    {"c1_controls", "\xC2\x80\xC2\x9B\xC2\x9F", "\\302\\200\\302\\233\\302\\237"},
+    {"lone_continuation", "\x80\xBF", "\\200\\277"},
+    {"truncated_sequences", "\xE2\x82 \xF0\x9F\x94", "\\342\\202 \\360\\237\\224"},
+    {"overlong_forms", "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF",
+     "\\300\\257\\340\\200\\257\\360\\200\\200\\257"},
+    {"surrogate", "\xED\xA0\x80", "\\355\\240\\200"},
+    {"beyond_unicode", "\xF4\x90\x80\x80\xF5", "\\364\\220\\200\\200\\365"},
+    {"last_code_point_kept", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+    {"nul_byte", std::string("a\0b", 3), "a\\000b"},
+};
+
+// Names the case in CTest's list instead of dumping its bytes.
+void PrintTo(const shown_case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class shown_argument_test : public testing::TestWithParam<shown_case> {};
+
+TEST_P(shown_argument_test, shows_no_control_byte) {
+  EXPECT_EQ(shown_argument(GetParam().argument), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, shown_argument_test, testing::ValuesIn(shown_cases),
+                         [](const testing::TestParamInfo<shown_case>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
+}  // namespace
