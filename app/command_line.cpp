@@ -7,11 +7,11 @@
 #error "the build defines ENTFERNUNGEN_VERSION from the project's version"
 #endif
 
-command_line read_command_line(int argc, const char* const* argv) {
-  if (argc < 2) {
+command_line read_command_line(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2) {
     return {};
   }
-  const std::string_view first = argv[1];
+  const std::string_view first = arguments[1];
   if (first == "--help") {
     return {command_kind::help, {}};
   }
@@ -22,8 +22,8 @@ command_line read_command_line(int argc, const char* const* argv) {
     return {command_kind::bad_argument, first};
   }
   // After "--" every argument is an operand, and the program takes none.
-  if (argc > 2) {
-    return {command_kind::bad_argument, argv[2]};
+  if (arguments.size() > 2) {
+    return {command_kind::bad_argument, arguments[2]};
   }
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.hpp"
 #include "platform/streams.hpp"
@@ -15,7 +16,9 @@ struct command_line {
   std::string_view argument;  // the argument that is not understood, for bad_argument
 };
 
-command_line read_command_line(int argc, const char* const* argv);
+// `arguments` as command_line_arguments() gives them, the program's name first; the result refers
+// to them.
+command_line read_command_line(const std::vector<std::string>& arguments);
 
 // The texts of --help and --version on standard output.
 void write_help(console& con);

@@ -1,15 +1,19 @@
 // The program's entry: read the command line, open the platform's standard streams, run the
 // dialogue (or show the help or the version), finish the session and return its status.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/command_line.hpp"
 #include "app/main_menu.hpp"
 #include "console/console.hpp"
+#include "platform/arguments.hpp"
 #include "platform/streams.hpp"
 
 int main(int argc, char** argv) {
   const std::unique_ptr<streams> io = open_standard_streams();
-  const command_line command = read_command_line(argc, argv);
+  const std::vector<std::string> arguments = command_line_arguments(argc, argv);
+  const command_line command = read_command_line(arguments);
   if (command.kind == command_kind::bad_argument) {
     report_bad_argument(*io, command.argument);
     return bad_argument_status;

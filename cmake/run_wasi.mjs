@@ -9,7 +9,9 @@ const [program, ...args] = process.argv.slice(2);
 const wasi = new WASI({
   version: 'preview1',
   args: [program, ...args],
-  env: {},
+  // The caller's environment, as a program started from a shell gets it (the locale decides
+  // how the program writes its one umlaut on a terminal).
+  env: process.env,
   preopens: { '/': '/' },
   returnOnExit: true,
 });

@@ -12,10 +12,10 @@ constexpr char ctrl_z = '\x1A';
 
 }  // namespace
 
+// The buffers are left uninitialized (make_unique would zero 96 KB that are always written before
+// they are read): a console is made per session, and per reading in the fuzz targets.
 console::console(streams& io)
-    : io_(io),
-      input_(std::make_unique<char[]>(input_capacity)),
-      output_(std::make_unique<char[]>(output_capacity)) {}
+    : io_(io), input_(new char[input_capacity]), output_(new char[output_capacity]) {}
 
 void console::fail(console_state state) {
   state_ = state;

@@ -7,9 +7,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/streams.hpp"
 
@@ -50,6 +54,36 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+#ifdef __wasi__
+// Whether `codeset` is "UTF-8" or "utf8", in any case.
+bool is_utf8_codeset(std::string_view codeset) {
+  std::string lower;
+  for (const char c : codeset) {
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return lower == "utf-8" || lower == "utf8";
+}
+
+// wasi-libc takes every locale name as UTF-8, so the user's choice is read from the locale name
+// itself, as the C library of a POSIX system would read it: the first set of LC_ALL, LC_CTYPE and
+// LANG, whose codeset stands after the dot (and before an "@" modifier).
+bool locale_is_utf8() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') {
+      continue;
+    }
+    const std::string_view name = value;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) {
+      return false;
+    }
+    const std::string_view codeset = name.substr(dot + 1, name.find('@', dot) - (dot + 1));
+    return is_utf8_codeset(codeset);
+  }
+  return false;
+}
+#else
 // Whether the user's locale for characters encodes them in UTF-8. Loading a locale costs memory and
 // time, so this is asked only for a terminal.
 bool locale_is_utf8() {
@@ -58,6 +92,7 @@ bool locale_is_utf8() {
   }
   return std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
 }
+#endif
 
 class posix_streams final : public streams {
  public:

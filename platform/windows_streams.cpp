@@ -28,12 +28,27 @@ bool is_console(HANDLE handle) {
   return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
 }
 
+// After a failed _read or _write: the errno whose text Linux shows for the same condition, where the
+// C runtime's own mapping differs (a reader that went away gives EINVAL or EBADF there, a closed
+// standard handle EINVAL). Any other error keeps the C runtime's errno.
+void map_windows_error(HANDLE handle) {
+  const DWORD error = GetLastError();
+  if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) {
+    errno = EPIPE;
+  } else if (error == ERROR_INVALID_HANDLE || handle == INVALID_HANDLE_VALUE ||
+             handle == nullptr) {
+    errno = EBADF;
+  }
+}
+
 // Writes all of `bytes` to the descriptor `fd`; false with errno set when that fails.
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const unsigned int count = static_cast<unsigned int>(std::min(bytes.size(), largest_call));
+    SetLastError(ERROR_SUCCESS);  // an error the C runtime did not get from the system is kept
     const int written = _write(fd, bytes.data(), count);
     if (written < 0) {
+      map_windows_error(reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -54,6 +69,7 @@ class windows_streams final : public streams {
 
   read_result read_input(char* buffer, std::size_t size) override {
     const unsigned int count = static_cast<unsigned int>(std::min(size, largest_call));
+    SetLastError(ERROR_SUCCESS);
     const int got = _read(0, buffer, count);
     if (got > 0) {
       return {read_status::data, static_cast<std::size_t>(got)};
@@ -61,6 +77,7 @@ class windows_streams final : public streams {
     if (got == 0) {
       return {read_status::ended, 0};
     }
+    map_windows_error(GetStdHandle(STD_INPUT_HANDLE));
     error_number_ = errno;
     return {read_status::failed, 0};
   }

@@ -13,7 +13,7 @@ set(allowed_app app stars solar light console platform)
 set(layers platform console light stars solar app)
 # Headers of the operating system, not of standard C or C++.
 set(system_header_pattern
-  "^(unistd|windows|io|fcntl|poll|pty|termios|langinfo|util|dirent|signal|spawn|wasi/.*|sys/.*)\\.h$")
+  "^(unistd|windows|shellapi|io|fcntl|poll|pty|termios|langinfo|util|dirent|signal|spawn|wasi/.*|sys/.*)\\.h$")
 
 set(faults "")
 foreach(layer ${layers})

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The bytes of the rest of the input that each reading's checks look at.
+constexpr std::size_t checked_window = 128;
+
 void check(bool condition, const char* what) {
   if (!condition) {
     std::fprintf(stderr, "reader disagrees with the C library: %s\n", what);
@@ -128,15 +131,18 @@ void check_real_reader(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  // Every reader on every suffix that a previous read would leave, as in a typed-ahead session.
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // Every reader where each reading of a typed-ahead session starts. The checks see only a window
+  // of the rest: a reading looks at one word, and a window this long already holds every form of
+  // number the readers know, so a longer rest adds nothing but time (checking all of it at every
+  // start made a run quadratic in the input's length). Long numbers have tests of their own.
   memory_streams io(text);
   console con(io);
   while (!con.stopped()) {
-    const std::string remaining = text.substr(con.consumed());
-    check_integer_reader(remaining, true);
-    check_integer_reader(remaining, false);
-    check_real_reader(remaining);
+    const std::string window(text.substr(con.consumed(), checked_window));
+    check_integer_reader(window, true);
+    check_integer_reader(window, false);
+    check_real_reader(window);
     const std::size_t before = con.consumed();
     (void)read_real(con);
     check(con.consumed() > before || con.stopped(), "a read consumes input or ends it");
