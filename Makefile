@@ -3,7 +3,13 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install clean package windows bench wasi web-site web
+# The time every package and archive carries instead of the time it was built, so that the same
+# sources give the same bytes: the last commit's, or in a source tarball the one it carries.
+SOURCE_DATE_EPOCH ?= $(shell cat SOURCE_DATE_EPOCH 2>/dev/null || git log -1 --format=%ct 2>/dev/null)
+export SOURCE_DATE_EPOCH
+
+.PHONY: all build program run test install clean package rpm windows bench wasi web-site web \
+  distcheck release
 
 all: build
 
@@ -13,7 +19,11 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone (its man page is made when CMake configures): no test is built.
+program: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target entfernungen
+
+run: program
 	$(BUILD)/entfernungen
 
 # Without GoogleTest the tests are left out; then this fails at once with the configure message.
@@ -35,6 +45,14 @@ package:
 	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
+
+# The RPM package, likewise in a folder of its own and dynamically linked.
+RPM_BUILD ?= build-rpm
+rpm:
+	cmake -S . -B $(RPM_BUILD) -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_RPM=ON \
+	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
+	cmake --build $(RPM_BUILD) -j $(JOBS)
+	cd $(RPM_BUILD) && cpack -G RPM
 
 # The Windows program, built with MinGW-w64, tested under wine, and packed as a ZIP.
 windows:
@@ -64,3 +82,12 @@ web-site: wasi web/node_modules/.package-lock.json
 # The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
 web: web-site
 	node web/serve.mjs build-web/site 8080
+
+# The source tarball, unpacked in a new folder without git and without network: `make run` answers
+# a session, `make test` passes, and an install into a staging folder is exactly what it should be.
+distcheck:
+	bash packaging/distcheck.sh
+
+# Every download of this version, built reproducibly into dist/ with SHA256SUMS (after distcheck).
+release:
+	bash packaging/release.sh

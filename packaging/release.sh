@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds every download of this version into dist/, and nothing else there: the source tarball,
+# the Debian and RPM packages, the Windows ZIP, the web site as a tarball, and SHA256SUMS over
+# them. The source tarball passes distcheck first. Everything is reproducible: built again from
+# the same commit, in another folder, at another time, in another time zone or with another
+# umask, every file is the same to the byte (SOURCE_DATE_EPOCH from the last commit, build paths
+# mapped away by the compilers, archives with sorted members and fixed owners, modes and times).
+# Usage: bash packaging/release.sh   (from a checkout whose tracked files are committed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  echo "release.sh: commit or stash the changes first; a release is built from a commit" >&2
+  git status --short --untracked-files=no >&2
+  exit 1
+fi
+version=$(sed -n 's/^project(entfernungen VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+echo "release.sh: entfernungen $version, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
+
+staging=build-release
+rm -rf "$staging"
+mkdir -p "$staging"
+tarball=$(bash packaging/source_tarball.sh "$staging")
+bash packaging/distcheck.sh "$tarball"
+
+make package
+make rpm
+make windows
+make web-site
+
+# ZIP entries carry the files' times, which CPack takes from the moment it copies them.
+strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" "build-windows/entfernungen-$version-win64.zip"
+
+web=entfernungen-$version-web
+rm -rf "build-web/$web"
+cp -r build-web/site "build-web/$web"
+LC_ALL=C tar --sort=name --format=gnu --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
+  --numeric-owner --mode='a=rX,u+w' -C build-web -cf - "$web" | gzip -9n >"$staging/$web.tar.gz"
+rm -rf "build-web/$web"
+
+rm -rf dist
+mkdir dist
+cp "$tarball" "$staging/$web.tar.gz" "build-deb/entfernungen_${version}_amd64.deb" \
+  "build-rpm/entfernungen-$version-1.x86_64.rpm" "build-windows/entfernungen-$version-win64.zip" \
+  dist/
+(cd dist && sha256sum -- * >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS && sha256sum -c --quiet SHA256SUMS)
+echo "release.sh: dist/ holds"
+ls -l dist
