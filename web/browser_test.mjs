@@ -1,117 +1,136 @@
 // The page in a real browser: headless Chromium (Debian's package) driven by playwright-core. The
-// site is served on a free port, once with the isolation headers and once without them (then the
-// page's service worker must supply them). A person's session is typed key by key and the screen is
-// read through xterm's buffer: the figures, the umlaut, a Backspace correction, Ctrl-D at a prompt,
-// and Enter starting the program again. A screenshot of each run goes into the output folder.
-// With --measure it instead loads the page 10 times and prints the median time to the first prompt.
-// Usage: node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
+// site is served on a free port, with and without the isolation headers (without them, the page's
+// service worker must supply them). Each check is a person's use of the page:
+//   desktop     a session typed key by key: figures, the umlaut, a Backspace correction, Ctrl-D at
+//               a prompt, and Enter starting the program again on an empty log;
+//   phones      320 and 390 px wide with touch: no sideways scrolling, the prompt on screen, a tap
+//               focuses the field, and three conversions typed the three ways phone keyboards send
+//               text (key 229 with inserted text, unawaited and awaited, and a growing composition);
+//   access      axe-core's WCAG 2.1 A and AA rules at the start and after a session, the answer in
+//               Chromium's accessibility tree inside the live region, the field's name, the language;
+//   offline     installable, and after one visit, with the server gone: a reload, a session, the
+//               program ended and started again;
+//   keys        Ctrl-C with a selection copies and the program goes on, without one it ends the
+//               program; a three-line paste gives three answers; a 1 MB paste reaches the program
+//               whole and in order (the longest main-thread task meanwhile is printed).
+// Screenshots go into the output folder. With --measure it instead loads the page 10 times and
+// prints the median time to the first prompt beside a blank page's first script.
+// Usage: [ONLY=TEXT] node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
 const [site, output, mode] = process.argv.slice(2);
 const chromium_path = process.env.CHROMIUM ?? '/usr/bin/chromium';
-const main_prompt = 'Waehlen Sie einen Menuepunkt:\\>';
-const wait_ms = 15000;
+const chromium_args = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const main_prompt = 'Waehlen Sie einen Menuepunkt:\\> ';
+const km_prompt = 'Geben Sie eine Entfernung in Kilometern ein:\\> ';
+const end_text = '[Programm beendet. Enter startet es neu.]';
+const rule = '*'.repeat(54);
+const wait_ms = 20000;
+const phone_agent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
+  + '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';
+const axe_source = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8');
 
-// What the terminal shows, a string per line: xterm keeps trailing spaces and shows tabs as
-// spaces, so both are compared in that form. Nothing while the page is (re)loading.
-async function screen(page) {
+// Kilometres and the figures the program must answer: worked out with a calculator at
+// 299792.46 km/s (1000000000 km: 55 light-minutes and 35.640930 light-seconds).
+const conversions = [
+  { km: '384400', lines: ['0 Lichtminuten', '1.282220 Lichtsekunden'] },
+  { km: '1000000000', lines: ['55 Lichtminuten', '35.640930 Lichtsekunden'] },
+  { km: '300000', lines: ['0 Lichtminuten', '1.000692 Lichtsekunden'] },
+];
+
+// The text of the log; nothing while the page is (re)loading.
+async function log_text(page) {
   try {
-    return await page.evaluate(() => {
-      const buffer = window.entfernungen_terminal?.buffer.active;
-      const lines = [];
-      for (let i = 0; buffer && i < buffer.length; ++i) {
-        lines.push(buffer.getLine(i).translateToString(true));
-      }
-      return lines;
-    });
+    return await page.evaluate(() => document.getElementById('output')?.textContent ?? '');
   } catch (error) {
-    if (String(error).includes('Execution context was destroyed')) {
-      return [];  // the page reloads once to become isolated
+    if (/context was destroyed|navigat/i.test(String(error))) {
+      return '';
     }
     throw error;
   }
 }
 
-function last_line(lines) {
-  const written = lines.filter((text) => text.trim() !== '');
-  return written.length === 0 ? '' : written[written.length - 1].trimEnd();
-}
-
-// Waits until `done(lines)` holds for the screen.
+// Waits until `done(text)` holds for the log.
 async function wait_until(page, what, done) {
   const deadline = Date.now() + wait_ms;
   for (;;) {
-    const lines = await screen(page);
-    if (done(lines)) {
-      return lines;
+    const text = await log_text(page);
+    if (done(text)) {
+      return text;
     }
     if (Date.now() > deadline) {
-      throw new Error(`never saw ${what}; the screen:\n${lines.join('\n').trimEnd()}`);
+      throw new Error(`never saw ${what}; the log ends:\n${text.slice(-1500)}`);
     }
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }
 
-// Waits until the program shows `prompt` on its last line and waits for input there.
+// Waits until the program shows `prompt` last and waits for input there.
 function wait_for_prompt(page, prompt) {
-  return wait_until(page, `the prompt "${prompt}"`, (lines) => last_line(lines).endsWith(prompt));
+  return wait_until(page, `the prompt "${prompt}"`, (text) => text.endsWith(prompt));
 }
 
 function wait_for_text(page, text) {
-  return wait_until(page, `"${text}"`, (lines) => lines.join('\n').includes(text));
+  return wait_until(page, `"${text}"`, (log) => log.includes(text));
 }
 
 // Types the keys one by one, as a person does, then Enter.
 async function answer(page, keys) {
-  await page.keyboard.type(keys, { delay: 10 });
+  await page.keyboard.type(keys, { delay: 5 });
   await page.keyboard.press('Enter');
 }
 
-async function launch() {
-  return chromium.launch({
-    executablePath: chromium_path,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+// A light conversion from the main menu, its figures checked; `type` enters each answer.
+async function convert(page, conversion, type = answer) {
+  await type(page, '3');
+  await wait_for_prompt(page, main_prompt);
+  await type(page, '2');
+  await wait_for_prompt(page, km_prompt);
+  await type(page, conversion.km);
+  const text = await wait_for_prompt(page, main_prompt);
+  const answer_lines = text.slice(text.lastIndexOf(km_prompt)).split('\n');
+  assert.equal(answer_lines[0], `${km_prompt}${conversion.km}`, 'the typed number');
+  for (const line of conversion.lines) {
+    assert.ok(answer_lines.includes(line), `missing "${line}" after ${conversion.km} km`);
+  }
 }
 
-async function session(browser, url, name) {
-  const context = await browser.newContext({ viewport: { width: 900, height: 720 } });
+async function open_page(context, url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(url);
-  let lines = await wait_for_prompt(page, main_prompt);
+  const text = await wait_for_prompt(page, main_prompt);
   assert.ok(await page.evaluate(() => window.crossOriginIsolated), 'the page is not isolated');
-  // The screen was cleared, so the start screen's first rule is at the top.
-  assert.equal(lines[0], '*'.repeat(54));
-  await page.click('#terminal');
+  // The screen was cleared: the start screen's first rule begins the log.
+  assert.ok(text.startsWith(`${rule}\n`), 'the log does not start with the start screen');
+  return { page, errors };
+}
 
-  // Light units: kilometres into light units.
-  await answer(page, '3');
-  await wait_for_prompt(page, main_prompt);
-  await answer(page, '2');
-  await wait_for_prompt(page, 'Geben Sie eine Entfernung in Kilometern ein:\\>');
-  await answer(page, '384400');
-  lines = await wait_for_prompt(page, main_prompt);
-  for (const text of ['0 Lichtjahre', '0 Lichtminuten', '1.282220 Lichtsekunden']) {
-    assert.ok(lines.includes(text), `missing "${text}"`);
-  }
+async function desktop(browser, url, name) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  await convert(page, conversions[0]);
 
   // A star with kilometres.
   await answer(page, '1');
   await wait_for_prompt(page, main_prompt);
   await answer(page, '1');
-  await wait_for_prompt(page, 'Waehlen Sie ein Ziel:\\>');
+  await wait_for_prompt(page, 'Waehlen Sie ein Ziel:\\> ');
   await answer(page, '8');
-  await wait_for_prompt(page, '1 ja    2 nein:\\>');
+  await wait_for_prompt(page, '1 ja\t2 nein:\\> ');
   await answer(page, '1');
   await wait_for_text(page, 'Pollux im Sternbild Zwillinge ist 321657968985086.188 Kilometer');
-  await wait_for_prompt(page, 'Waehlen Sie ein Ziel:\\>');
+  await wait_for_prompt(page, 'Waehlen Sie ein Ziel:\\> ');
   await answer(page, '0');
   await wait_for_prompt(page, main_prompt);
 
@@ -119,67 +138,392 @@ async function session(browser, url, name) {
   await answer(page, '2');
   await wait_for_prompt(page, main_prompt);
   await answer(page, '1');
-  await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\>');
+  await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
   await answer(page, '3');
-  await wait_for_prompt(page, 'Bitte waehlen Sie einen Zielplaneten aus:\\>');
-  await page.keyboard.type('19', { delay: 10 });
+  await wait_for_prompt(page, 'Bitte waehlen Sie einen Zielplaneten aus:\\> ');
+  await page.keyboard.type('19', { delay: 5 });
   await page.keyboard.press('Backspace');
   await answer(page, '0');
   await wait_for_text(page, 'Die mittlere Entfernung des Planeten Erde zur Sonne beträgt 150000000 km');
-  await wait_for_prompt(page, '1 ja    2 nein:\\>');
+  await wait_for_prompt(page, '1 ja\t2 nein:\\> ');
   await answer(page, '1');
   await wait_for_text(page, ' 8 Minuten und 20.346139 Sekunden');
-  await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\>');
+  await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
   await answer(page, '0 0');
-  await wait_for_prompt(page, main_prompt);
+  const text = await wait_for_prompt(page, main_prompt);
+  // The menus keep their tab-aligned columns; the bell of an error message is never shown.
+  assert.ok(text.includes('\n1\tEntfernungen unserer Sonne zu einer anderen Sonne\n'));
+  assert.ok(!/[\x00-\x08\x0b-\x1f]/.test(text), 'a control character in the log');
 
   // Ctrl-D at the prompt ends the input, and with it the program; Enter starts it again.
   await page.keyboard.press('Control+D');
-  await wait_for_text(page, '[Programm beendet. Enter startet es neu.]');
-  await page.screenshot({ path: join(output, `${name}.png`) });
+  await wait_for_text(page, end_text);
+  await page.screenshot({ path: join(output, `desktop-1280-${name}.png`), fullPage: true });
   await page.keyboard.press('Enter');
-  lines = await wait_for_prompt(page, main_prompt);
-  assert.equal(lines[0], '*'.repeat(54));
-  assert.ok(!lines.join('\n').includes('Programm beendet'), 'the terminal was not cleared');
+  const again = await wait_for_prompt(page, main_prompt);
+  assert.ok(again.startsWith(`${rule}\n`) && !again.includes(end_text), 'the log was not emptied');
   assert.deepEqual(errors, []);
   await context.close();
-  console.log(`ok: ${name}`);
 }
 
-// Median time from loading the page to its first prompt, over 10 first visits (a new browser
-// profile each, with nothing cached).
+// The three ways a phone keyboard sends text, through the DevTools protocol, each then Enter.
+const phone_typing = {
+  // Key 229 ("being composed") down, the text inserted, key up: for each character, sent at once.
+  async unawaited(page, cdp, text) {
+    const sent = [];
+    for (const character of text) {
+      sent.push(cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Unidentified',
+        windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 }));
+      sent.push(cdp.send('Input.insertText', { text: character }));
+      sent.push(cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Unidentified',
+        windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 }));
+    }
+    await Promise.all(sent);
+    await page.keyboard.press('Enter');
+  },
+  async awaited(page, cdp, text) {
+    for (const character of text) {
+      await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Unidentified',
+        windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 });
+      await cdp.send('Input.insertText', { text: character });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Unidentified',
+        windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 });
+    }
+    await page.keyboard.press('Enter');
+  },
+  // A composition that grows character by character, then committed as a whole.
+  async composition(page, cdp, text) {
+    for (let length = 1; length <= text.length; ++length) {
+      await cdp.send('Input.imeSetComposition', { text: text.slice(0, length),
+        selectionStart: length, selectionEnd: length });
+    }
+    await cdp.send('Input.insertText', { text });
+    await page.keyboard.press('Enter');
+  },
+};
+
+async function no_sideways_scrolling(page, when) {
+  const sizes = await page.evaluate(() => ({
+    page: document.documentElement.scrollWidth,
+    screen: window.innerWidth,
+    scrolled: window.scrollX,
+  }));
+  assert.ok(sizes.page <= sizes.screen && sizes.scrolled === 0,
+    `${when}: the page is ${sizes.page} px wide on a ${sizes.screen} px screen`);
+}
+
+async function phone(browser, url, width, height) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    isMobile: true,
+    hasTouch: true,
+    deviceScaleFactor: 3,
+    userAgent: phone_agent,
+  });
+  const { page, errors } = await open_page(context, url);
+  await no_sideways_scrolling(page, 'at the start');
+  const font_size = await page.evaluate(
+    () => parseFloat(getComputedStyle(document.getElementById('console')).fontSize));
+  assert.ok(font_size >= 12, `the program's text is ${font_size} px`);
+  // The prompt's last characters, on screen, and a tap on them.
+  const prompt = await page.evaluate(() => {
+    const text = document.getElementById('output').lastChild;
+    const range = document.createRange();
+    range.setStart(text, text.length - 3);
+    range.setEnd(text, text.length - 1);
+    const box = range.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  assert.ok(prompt.x > 0 && prompt.x < width && prompt.y > 0 && prompt.y < height,
+    `the prompt is off screen at ${prompt.x}, ${prompt.y}`);
+  await page.touchscreen.tap(prompt.x, prompt.y);
+  assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT',
+    'a tap on the prompt does not focus a text field');
+
+  const cdp = await context.newCDPSession(page);
+  const ways = Object.entries(phone_typing);
+  for (let i = 0; i < ways.length; ++i) {
+    const [way, type] = ways[i];
+    try {
+      await convert(page, conversions[i], (p, text) => type(p, cdp, text));
+    } catch (error) {
+      error.message = `typed ${way}: ${error.message}`;
+      throw error;
+    }
+  }
+  await no_sideways_scrolling(page, 'after typing');
+  const field = await page.evaluate(() => {
+    const box = document.getElementById('line').getBoundingClientRect();
+    return { top: box.top, bottom: box.bottom, height: window.innerHeight };
+  });
+  assert.ok(field.top >= 0 && field.bottom <= field.height + 0.5,
+    `the field is out of view: ${JSON.stringify(field)}`);
+  await page.screenshot({ path: join(output, `phone-${width}.png`) });
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+async function axe_violations(page) {
+  await page.evaluate(axe_source);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+    });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+  });
+}
+
+async function accessibility(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const { page } = await open_page(context, url);
+  assert.deepEqual(await axe_violations(page), [], 'axe at the start');
+  await page.click('#console');
+  await convert(page, conversions[0]);
+  assert.deepEqual(await axe_violations(page), [], 'axe after a session');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+
+  const cdp = await context.newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const by_id = new Map(nodes.map((node) => [node.nodeId, node]));
+  const log = nodes.find((node) => node.role?.value === 'log');
+  assert.ok(log, 'no log in the accessibility tree');
+  const live = log.properties?.find((p) => p.name === 'live')?.value.value;
+  assert.equal(live, 'polite', 'the log is not a polite live region');
+  const texts = [];
+  const collect = (node) => {
+    if (node.role?.value === 'StaticText') {
+      texts.push(node.name?.value ?? '');
+    }
+    for (const child of node.childIds ?? []) {
+      if (by_id.has(child)) {
+        collect(by_id.get(child));
+      }
+    }
+  };
+  collect(log);
+  assert.ok(texts.join('').includes('1.282220 Lichtsekunden'),
+    'the answer is not in the live region of the accessibility tree');
+  const focused = nodes.find((node) => node.role?.value === 'textbox' && node.properties?.some(
+    (p) => p.name === 'focused' && p.value.value === true));
+  assert.ok(focused, 'no focused text field');
+  assert.equal(focused?.name?.value, 'Eingabe', 'the focused field has no German name');
+  await context.close();
+}
+
+// Installability, then the server gone: everything must come from the service worker's copy.
+async function offline(url, server, name) {
+  const profile = await mkdtemp(join(tmpdir(), 'entfernungen-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromium_path, args: chromium_args, headless: true,
+  });
+  try {
+    const { page, errors } = await open_page(context, url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!(await caches.keys()).some((name) => name.startsWith('entfernungen-'))) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    });
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'not installable');
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, [], 'manifest errors');
+
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    await context.setOffline(true);
+    await page.reload();
+    await wait_for_prompt(page, main_prompt);
+    assert.ok(await page.evaluate(() => window.crossOriginIsolated), 'offline: not isolated');
+    await page.click('#console');
+    await convert(page, conversions[1]);
+    await answer(page, '0');
+    await wait_for_text(page, end_text);
+    await page.keyboard.press('Enter');
+    const text = await wait_for_prompt(page, main_prompt);
+    assert.ok(text.startsWith(`${rule}\n`), `offline restart (${name})`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await rm(profile, { recursive: true, force: true });
+  }
+}
+
+async function paste(page, text) {
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+  await page.keyboard.press('Control+V');
+}
+
+async function keys(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await context.addInitScript(() => {
+    window.long_tasks = [];
+    new PerformanceObserver((list) => {
+      window.long_tasks.push(...list.getEntries().map((entry) => entry.duration));
+    }).observe({ type: 'longtask', buffered: true });
+  });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+
+  // Ctrl-C with the start screen's first rule selected: the browser copies it, the program runs on.
+  await page.evaluate(() => {
+    const range = document.createRange();
+    range.setStart(document.getElementById('output').firstChild, 0);
+    range.setEnd(document.getElementById('output').firstChild, 54);
+    document.getSelection().removeAllRanges();
+    document.getSelection().addRange(range);
+  });
+  await page.keyboard.press('Control+C');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '*'.repeat(54));
+  await page.evaluate(() => document.getSelection().removeAllRanges());
+  await page.click('#console');
+  await convert(page, conversions[0]);
+  assert.ok(!(await log_text(page)).includes(end_text), 'Ctrl-C with a selection ended the program');
+
+  // Without a selection Ctrl-C ends the program; a paste then starts it with the pasted input.
+  await page.keyboard.press('Control+C');
+  await wait_for_text(page, end_text);
+  await paste(page, conversions.map((c) => `3 2 ${c.km}\n`).join(''));
+  let text = await wait_until(page, 'three answers', (log) => log.split(' Lichtsekunden').length === 4
+    && log.endsWith(main_prompt));
+  for (const conversion of conversions) {
+    assert.ok(text.includes(`\n${conversion.lines[1]}\n`), `missing ${conversion.lines[1]}`);
+  }
+
+  // Three lines pasted while it runs: three answers.
+  await page.evaluate(() => {
+    window.answers = [];
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.addedNodes) {
+          const found = node.data?.match(/\n[0-9.]+ Lichtsekunden\n/g);
+          if (found) {
+            window.answers.push(...found.map((line) => line.trim()));
+          }
+        }
+      }
+    }).observe(document.getElementById('output'), { childList: true });
+  });
+  await paste(page, conversions.map((c) => `3\n2\n${c.km}\n`).join(''));
+  await page.waitForFunction(() => window.answers.length >= 3, null, { timeout: wait_ms });
+  assert.deepEqual(await page.evaluate(() => window.answers),
+    conversions.map((c) => c.lines[1]));
+
+  // A megabyte of lines: 1000 conversions of 1 to 1000 km, each line filled with spaces to 1000
+  // bytes. Every answer must come, in order: K km are K / 299792.46 light-seconds.
+  const count = 1000;
+  let big = '';
+  const expected = [];
+  for (let km = 1; km <= count; ++km) {
+    big += `3 2 ${km}`.padEnd(999, ' ') + '\n';
+    expected.push(`${(km / 299792.46).toFixed(6)} Lichtsekunden`);
+  }
+  await page.evaluate(() => {
+    window.answers = [];
+    window.long_tasks = [];
+  });
+  const started = Date.now();
+  await paste(page, big);
+  await page.waitForFunction((n) => window.answers.length >= n, count, { timeout: 120000 });
+  text = await wait_for_prompt(page, main_prompt);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  assert.deepEqual(await page.evaluate(() => window.answers), expected);
+  const longest = await page.evaluate(() => Math.max(0, ...window.long_tasks));
+  const lines = text.split('\n').length;
+  assert.ok(lines <= 5001, `the log holds ${lines} lines`);
+  console.log(`  1 MB paste: ${count} answers in order in ${seconds} s; `
+    + `longest main-thread task ${longest.toFixed(0)} ms; the log keeps ${lines} lines`);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// Median time to the first prompt over 10 first visits (a new profile each, nothing cached),
+// beside the time a blank page runs its first inline script, in the same run.
 async function measure(browser, url) {
-  const times = [];
+  const median = (times) => {
+    times.sort((a, b) => a - b);
+    return (times[4] + times[5]) / 2;
+  };
+  const prompt_times = [];
+  const blank_times = [];
   for (let i = 0; i < 10; ++i) {
+    const blank = await browser.newContext();
+    await blank.route('**/blank-for-measuring.html', (route) => route.fulfill({
+      contentType: 'text/html',
+      body: '<!doctype html><title>-</title><script>window.first_script_ms = performance.now()</script>',
+    }));
+    const blank_page = await blank.newPage();
+    await blank_page.goto(`${url}blank-for-measuring.html`);
+    blank_times.push(await blank_page.evaluate(() => window.first_script_ms));
+    await blank.close();
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.first_prompt_ms !== undefined, null, { timeout: wait_ms });
-    times.push(await page.evaluate(() => window.first_prompt_ms));
+    await page.waitForFunction(() => window.first_prompt_ms !== undefined, null,
+      { timeout: wait_ms });
+    prompt_times.push(await page.evaluate(() => window.first_prompt_ms));
     await context.close();
   }
-  times.sort((a, b) => a - b);
-  console.log(`first prompt after ${times.map((t) => t.toFixed(0)).join(', ')} ms; `
-    + `median ${((times[4] + times[5]) / 2).toFixed(0)} ms`);
+  const prompt = median(prompt_times);
+  const blank = median(blank_times);
+  console.log(`first prompt: median ${prompt.toFixed(0)} ms; a blank page's first script: median `
+    + `${blank.toFixed(0)} ms; difference ${(prompt - blank).toFixed(0)} ms`);
+}
+
+const failures = [];
+// ONLY=TEXT runs just the checks whose names hold TEXT.
+const only = process.env.ONLY ?? '';
+async function check(name, run) {
+  if (!name.includes(only)) {
+    return;
+  }
+  const started = Date.now();
+  try {
+    await run();
+    console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failures.push(name);
+    console.log(`FAILED: ${name}\n${error.stack ?? error}`);
+  }
+}
+
+// serving(headers, run): the site on a free port for `run(url, server)`.
+async function serving(headers, run) {
+  const server = await serve(site, 0, headers);
+  try {
+    await run(`http://127.0.0.1:${server.address().port}/`, server);
+  } finally {
+    server.closeAllConnections();
+    server.close();
+  }
 }
 
 await mkdir(output, { recursive: true });
-const browser = await launch();
+const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
 try {
   console.log(`browser: Chromium ${browser.version()}`);
-  for (const headers of mode === '--measure' ? [true] : [true, false]) {
-    const server = await serve(site, 0, headers);
-    const url = `http://127.0.0.1:${server.address().port}/`;
-    try {
-      if (mode === '--measure') {
-        await measure(browser, url);
-      } else {
-        await session(browser, url, headers ? 'served-with-headers' : 'served-without-headers');
-      }
-    } finally {
-      server.close();
+  if (mode === '--measure') {
+    await serving(true, (url) => measure(browser, url));
+  } else {
+    for (const headers of [true, false]) {
+      const name = headers ? 'with-headers' : 'without-headers';
+      await serving(headers, (url) => check(`desktop, ${name}`, () => desktop(browser, url, name)));
+      await serving(headers, (url, server) => check(`offline and installable, ${name}`,
+        () => offline(url, server, name)));
     }
+    await serving(true, async (url) => {
+      await check('phone 320x640', () => phone(browser, url, 320, 640));
+      await check('phone 390x844', () => phone(browser, url, 390, 844));
+      await check('accessibility', () => accessibility(browser, url));
+      await check('copy, paste and keys', () => keys(browser, url));
+    });
   }
 } finally {
   await browser.close();
+}
+if (failures.length > 0) {
+  console.log(`${failures.length} failed: ${failures.join('; ')}`);
+  process.exit(1);
 }

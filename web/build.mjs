@@ -1,31 +1,65 @@
-// Builds the site: the page's scripts and styles bundled by esbuild, the page, the service worker
-// and the program's WebAssembly, all in one folder that any static host can serve.
-// Usage: node build.mjs PROGRAM.wasm SITE_DIR
-import { copyFile, mkdir } from 'node:fs/promises';
+// Builds the site: the page's scripts and styles bundled by esbuild, the page, its manifest and
+// icons (drawn from one SVG by rsvg-convert), the program's WebAssembly, and the service worker,
+// which gets the list of the site's files and a cache name made from their content. All in one
+// folder that any static host can serve.
+// Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [wasm, site] = process.argv.slice(2);
-if (!wasm || !site) {
-  console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR');
+const source = join(here, 'src');
+const [wasm, site, version] = process.argv.slice(2);
+if (!wasm || !site || !version) {
+  console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION');
   process.exit(2);
 }
+await rm(site, { recursive: true, force: true });
 await mkdir(site, { recursive: true });
-await esbuild.build({
-  entryPoints: {
-    main: join(here, 'src/main.js'),
-    worker: join(here, 'src/worker.js'),
-    isolation: join(here, 'src/isolation.js'),
-  },
+const bundle = {
   bundle: true,
   minify: true,
   format: 'iife',
   target: ['es2022'],
   outdir: site,
   logLevel: 'warning',
+};
+await esbuild.build({
+  ...bundle,
+  entryPoints: { main: join(source, 'main.js'), worker: join(source, 'worker.js') },
 });
-await copyFile(join(here, 'src/index.html'), join(site, 'index.html'));
+const page = await readFile(join(source, 'index.html'), 'utf8');
+await writeFile(join(site, 'index.html'), page.replace('@VERSION@', version));
+for (const file of ['manifest.webmanifest', 'icon.svg']) {
+  await copyFile(join(source, file), join(site, file));
+}
+const icons = [
+  ['icon.svg', 192, 'icon-192.png'],
+  ['icon.svg', 512, 'icon-512.png'],
+  ['icon-maskable.svg', 512, 'icon-maskable-512.png'],
+];
+for (const [svg, size, png] of icons) {
+  execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`, '-o', join(site, png),
+    join(source, svg)]);
+}
 await copyFile(wasm, join(site, 'entfernungen.wasm'));
+
+// Every file so far, and the page's own address, which a visitor navigates to.
+const files = (await readdir(site)).sort();
+const hash = createHash('sha256');
+for (const file of files) {
+  hash.update(`${file}\0`);
+  hash.update(await readFile(join(site, file)));
+}
+await esbuild.build({
+  ...bundle,
+  entryPoints: { isolation: join(source, 'isolation.js') },
+  define: {
+    PRECACHE_NAME: JSON.stringify(`entfernungen-${hash.digest('hex').slice(0, 16)}`),
+    PRECACHE_FILES: JSON.stringify(['./', ...files]),
+  },
+});
 console.log(`site built in ${site}`);

@@ -1,35 +1,42 @@
-// The page: a terminal (xterm.js) in which the program runs as it would in a Unix terminal. The
-// program runs in a Web Worker (worker.js); the page does the line editing of a terminal in
-// canonical mode and hands complete lines to the worker through a SharedArrayBuffer, which needs a
-// cross-origin isolated page: served with the two isolation headers, or else through the small
-// service worker isolation.js, which adds them (the page registers it and reloads once).
-import '@xterm/xterm/css/xterm.css';
+// The page: the program runs in a Web Worker (worker.js) and talks through the page's console
+// (console.js). Typed lines go to the worker through a SharedArrayBuffer, which needs a
+// cross-origin isolated page: served with the two isolation headers, or else through the page's
+// service worker (isolation.js), which adds them (the page registers it and reloads once). The same
+// service worker keeps the site for offline use.
 import './main.css';
-import { Terminal } from '@xterm/xterm';
+import { open_console } from './console.js';
 
 const EMPTY = 0;
 const DATA = 1;
 const ENDED = 2;
 const HEADER_BYTES = 8;
-// Lines are handed over in pieces of at most this size.
+// Input is handed over in pieces of at most this size.
 const INPUT_BYTES = 65536;
 const END_OF_INPUT = null;
-const END_TEXT = '\r\n[Programm beendet. Enter startet es neu.]';
+const END_TEXT = '[Programm beendet. Enter startet es neu.]\n';
 const RELOAD_KEY = 'entfernungen-reloaded-for-isolation';
+// Every prompt of the program ends so: "\> ".
+const PROMPT_END = [0x5c, 0x3e, 0x20];
 
 const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-let terminal = null;
-let module = null;  // the compiled program, once the first worker has sent it
+const wasm_url = new URL('entfernungen.wasm', location.href).href;
+let con = null;
+let module = null;      // the compiled program, once the first worker has sent it
+let worker_url = null;  // a copy of worker.js, so that a restart needs no network
 let worker = null;
+let generation = 0;     // messages of an ended program's worker are ignored
 let control = null;
 let bytes = null;
 let running = false;
-let waiting = false;  // the program waits for input
-let queue = [];       // lines typed and not yet read: byte arrays, or END_OF_INPUT
-let line = '';        // the line being typed
+let waiting = false;    // the program waits for input
+let queue = [];         // input not yet read: byte arrays, or END_OF_INPUT
 
-// Gives the program the next queued line if it is waiting for one.
+function ends_in_prompt(data) {
+  const at = data.length - PROMPT_END.length;
+  return at >= 0 && PROMPT_END.every((byte, i) => data[at + i] === byte);
+}
+
+// Gives the program the next queued piece if it is waiting for one.
 function feed() {
   if (!waiting || queue.length === 0) {
     return;
@@ -60,29 +67,35 @@ function submit(text) {
 
 function stop() {
   worker.terminate();
+  ++generation;
   running = false;
-  terminal.write(END_TEXT);
+  con.end_line();
+  con.echo(END_TEXT);
 }
 
-// Starts the program in a new worker; its output waits in the worker's messages until the terminal
-// is there.
+// Starts the program in a new worker, on an empty log.
 function start() {
   const shared = new SharedArrayBuffer(HEADER_BYTES + INPUT_BYTES);
   control = new Int32Array(shared, 0, 2);
   bytes = new Uint8Array(shared, HEADER_BYTES);
   queue = [];
-  line = '';
   waiting = false;
   running = true;
+  con.clear();
+  const mine = ++generation;
   // The first worker may have been started by the page itself, before this script loaded.
-  worker = window.entfernungen_worker ?? new Worker('worker.js');
+  worker = window.entfernungen_worker ?? new Worker(worker_url ?? 'worker.js');
   window.entfernungen_worker = undefined;
   worker.onmessage = ({ data }) => {
+    if (mine !== generation) {
+      return;
+    }
     if (data.type === 'output') {
-      terminal.write(data.data);
+      con.write(data.data);
       // For the measurement of the time from loading the page to the first prompt.
-      if (window.first_prompt_ms === undefined && decoder.decode(data.data).includes('\\> ')) {
+      if (window.first_prompt_ms === undefined && ends_in_prompt(data.data)) {
         window.first_prompt_ms = performance.now();
+        after_first_prompt();
       }
     } else if (data.type === 'module') {
       module = data.module;
@@ -91,50 +104,63 @@ function start() {
       feed();
     } else if (data.type === 'exit') {
       if (data.error) {
-        terminal.write(`\r\n${data.error}`);
+        con.end_line();
+        con.echo(`${data.error}\n`);
       }
       stop();
     }
   };
-  worker.postMessage({ module, input: shared });
+  worker.postMessage({ module, wasm_url, input: shared });
 }
 
-// Keys as a terminal in canonical mode treats them: the line is edited here and sent with Enter.
-function type(data) {
-  if (!running) {
-    if (data.includes('\r')) {
-      terminal.reset();
+const handlers = {
+  line(text) {
+    if (!running) {
       start();
-    }
-    return;
-  }
-  if (data.startsWith('\x1b')) {
-    return;  // arrows, function keys and the like do nothing
-  }
-  for (const character of data) {
-    if (character === '\r' || character === '\n') {
-      terminal.write('\r\n');
-      submit(line + '\n');
-      line = '';
-    } else if (character === '\x7f' || character === '\b') {
-      if (line.length > 0) {
-        line = Array.from(line).slice(0, -1).join('');
-        terminal.write('\b \b');
+      if (text !== '') {
+        submit(`${text}\n`);
       }
-    } else if (character === '\x04') {  // Ctrl-D
-      submit(line === '' ? END_OF_INPUT : line);
-      line = '';
-    } else if (character === '\x15') {  // Ctrl-U
-      terminal.write('\b \b'.repeat(Array.from(line).length));
-      line = '';
-    } else if (character === '\x03') {  // Ctrl-C
-      terminal.write('^C');
-      stop();
       return;
-    } else if (character >= ' ' || character === '\t') {
-      line += character;
-      terminal.write(character);
     }
+    con.echo(`${text}\n`);
+    submit(`${text}\n`);
+  },
+  end_of_input(text) {
+    if (!running) {
+      return;
+    }
+    con.echo(text);
+    submit(text === '' ? END_OF_INPUT : text);
+  },
+  interrupt() {
+    if (running) {
+      con.echo('^C');
+      stop();
+    }
+  },
+  lines(text) {
+    if (!running) {
+      start();
+    } else {
+      con.echo(text);
+    }
+    submit(text);
+  },
+};
+
+// Once the program shows its first prompt: a copy of the worker script for restarts, and the
+// service worker for offline use (on an isolated page it was not needed before).
+function after_first_prompt() {
+  fetch('worker.js')
+    .then((response) => (response.ok ? response.blob() : null))
+    .then((blob) => {
+      if (blob) {
+        worker_url = URL.createObjectURL(blob);
+      }
+    })
+    .catch(() => {});
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('isolation.js').catch(() => {});
   }
 }
 
@@ -155,36 +181,16 @@ async function isolate() {
   return new Promise(() => {});
 }
 
-function open_terminal() {
-  terminal = new Terminal({
-    convertEol: true,
-    cols: 80,
-    rows: 30,
-    fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
-    fontSize: 15,
-  });
-  terminal.open(document.getElementById('terminal'));
-  terminal.focus();
-  terminal.onData(type);
-  // For the browser test, which reads the screen through xterm's buffer.
-  window.entfernungen_terminal = terminal;
-}
-
 async function main() {
-  // The program loads in its worker while the page makes the terminal.
-  const isolated = window.crossOriginIsolated;
-  if (isolated) {
-    start();
+  con = open_console(document.getElementById('console'), document.getElementById('output'),
+    document.getElementById('line'), handlers);
+  if (!(await isolate())) {
+    con.echo('Dieser Browser kann das Programm hier nicht ausführen: die Seite ist nicht '
+      + 'isoliert (SharedArrayBuffer fehlt).\n');
+    return;
   }
-  open_terminal();
-  if (!isolated) {
-    if (!(await isolate())) {
-      terminal.write('Dieser Browser kann das Programm hier nicht ausfuehren: '
-        + 'die Seite ist nicht isoliert (SharedArrayBuffer fehlt).\r\n');
-      return;
-    }
-    start();
-  }
+  start();
+  con.focus();
 }
 
 main();

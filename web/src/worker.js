@@ -59,23 +59,28 @@ function blocking_fd_read(memory, fallback) {
 
 // The program, compiled while it downloads where the host serves it as application/wasm. The page
 // keeps the module, so that a restart needs no second download.
-async function compile() {
-  const response = fetch('entfernungen.wasm');
+async function compile(url) {
+  const response = fetch(url);
   let module;
   try {
     module = await WebAssembly.compileStreaming(response);
   } catch {
-    module = await WebAssembly.compile(await (await fetch('entfernungen.wasm')).arrayBuffer());
+    module = await WebAssembly.compile(await (await fetch(url)).arrayBuffer());
   }
   postMessage({ type: 'module', module });
   return module;
 }
 
-// The worker that the page starts first compiles the program at once, before the page has sent the
-// input buffer; later ones get the module from the page.
-let compiled = self.location.hash === '#early' ? compile() : null;
+let compiled = null;
 
 onmessage = async ({ data }) => {
+  // The worker that the page starts first compiles the program at once, before the page has sent
+  // the input buffer; later ones get the module from the page. A copy of this script made by the
+  // page has no address of its own to resolve a relative one against.
+  if (data.compile) {
+    compiled = compile('entfernungen.wasm');
+    return;
+  }
   control = new Int32Array(data.input, 0, 2);
   bytes = new Uint8Array(data.input, HEADER_BYTES);
   const to_page = (text) => postMessage({ type: 'output', data: text.slice() });
@@ -89,7 +94,7 @@ onmessage = async ({ data }) => {
   const imports = { ...wasi.wasiImport };
   imports.fd_read = blocking_fd_read(() => instance.exports.memory, wasi.wasiImport.fd_read);
   try {
-    compiled ??= data.module ? Promise.resolve(data.module) : compile();
+    compiled ??= data.module ? Promise.resolve(data.module) : compile(data.wasm_url);
     const module = await compiled;
     instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: imports });
     postMessage({ type: 'exit', status: wasi.start(instance) });

@@ -1,0 +1,209 @@
+// The console in the page: the program's output in a log, and a text field after the last prompt
+// for the line being typed. The log is a polite live region, so screen readers read what the
+// program writes; the field is a native input, so the browser does all editing (on-screen
+// keyboards and input methods included). This file knows nothing of the program: it shows bytes,
+// and reports lines and keys to the handlers it is given.
+
+// A terminal's scrollback: hours of use stay bounded.
+const MAX_LINES = 5000;
+// An escape sequence that never ends is dropped once it is this long.
+const MAX_PENDING = 256;
+const ESC = '\x1b';
+// Control characters other than tab and newline, which have no place in the log (the bell of the
+// error message among them).
+const CONTROLS = /[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]/g;
+
+function count_lines(text) {
+  let lines = 0;
+  for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) {
+    ++lines;
+  }
+  return lines;
+}
+
+// Takes terminal control sequences out of the text. Returns the text after the last screen clear
+// and whether there was one; an unfinished sequence at the end waits in `state.pending` for the
+// next piece of output.
+function take_controls(text, state) {
+  text = state.pending + text;
+  state.pending = '';
+  if (!text.includes(ESC)) {
+    return { cleared: false, text: text.replace(CONTROLS, '') };
+  }
+  let kept = '';
+  let cleared = false;
+  let at = 0;
+  for (;;) {
+    const escape = text.indexOf(ESC, at);
+    if (escape < 0) {
+      kept += text.slice(at);
+      break;
+    }
+    kept += text.slice(at, escape);
+    let end;
+    const kind = text[escape + 1];
+    if (kind === '[') {
+      // Control sequence: parameters and intermediates, then one final byte.
+      end = escape + 2;
+      while (end < text.length && text.charCodeAt(end) >= 0x20 && text.charCodeAt(end) <= 0x3f) {
+        ++end;
+      }
+      if (end < text.length && text[end] === 'J' && text.slice(escape + 2, end) === '2') {
+        kept = '';  // erase the whole screen
+        cleared = true;
+      }
+      end = end < text.length ? end + 1 : -1;
+    } else if (kind === ']' || kind === 'P' || kind === '_' || kind === '^') {
+      // A string, ended by BEL or ESC \.
+      const bell = text.indexOf('\x07', escape);
+      const terminator = text.indexOf(`${ESC}\\`, escape + 1);
+      end = bell >= 0 && (terminator < 0 || bell < terminator) ? bell + 1
+        : terminator >= 0 ? terminator + 2 : -1;
+    } else {
+      end = kind === undefined ? -1 : escape + 2;
+    }
+    if (end < 0) {
+      const rest = text.slice(escape);
+      state.pending = rest.length < MAX_PENDING ? rest : '';
+      break;
+    }
+    at = end;
+  }
+  return { cleared, text: kept.replace(CONTROLS, '') };
+}
+
+// handlers: line(text) for Enter, end_of_input(text) for Ctrl-D, interrupt() for Ctrl-C without a
+// selection, lines(text) for a paste of whole lines (each ending in "\n").
+export function open_console(form, output, field, handlers) {
+  const decoder = new TextDecoder();
+  const controls = { pending: '' };
+  let lines = 0;
+  let scroll_pending = false;
+
+  function keep_in_view() {
+    if (scroll_pending) {
+      return;
+    }
+    scroll_pending = true;
+    requestAnimationFrame(() => {
+      scroll_pending = false;
+      field.scrollIntoView({ block: 'nearest' });
+    });
+  }
+
+  // Drops the oldest lines beyond the scrollback.
+  function trim() {
+    while (lines > MAX_LINES && output.firstChild) {
+      const node = output.firstChild;
+      const in_node = count_lines(node.data);
+      if (lines - in_node >= MAX_LINES) {
+        node.remove();
+        lines -= in_node;
+        continue;
+      }
+      let cut = 0;
+      for (let excess = lines - MAX_LINES; excess > 0; --excess) {
+        cut = node.data.indexOf('\n', cut) + 1;
+      }
+      node.data = node.data.slice(cut);
+      lines = MAX_LINES;
+    }
+  }
+
+  // One text node per piece: the log is updated once for each.
+  function append(text) {
+    if (text === '') {
+      return;
+    }
+    output.append(text);
+    lines += count_lines(text);
+    trim();
+    keep_in_view();
+  }
+
+  function clear() {
+    output.replaceChildren();
+    lines = 0;
+    controls.pending = '';
+    keep_in_view();
+  }
+
+  function has_selection() {
+    const in_field = field.selectionStart !== field.selectionEnd
+      && document.activeElement === field;
+    return in_field || !document.getSelection().isCollapsed;
+  }
+
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const text = field.value;
+    field.value = '';
+    handlers.line(text);
+  });
+  form.addEventListener('keydown', (event) => {
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.isComposing) {
+      return;
+    }
+    const key = event.key.toLowerCase();
+    if (key === 'd') {
+      event.preventDefault();
+      const text = field.value;
+      field.value = '';
+      handlers.end_of_input(text);
+    } else if (key === 'u') {
+      event.preventDefault();
+      field.value = '';
+    } else if (key === 'c' && !has_selection()) {
+      event.preventDefault();
+      handlers.interrupt();
+    }
+  });
+  // Several lines at once: each is sent as if typed; what follows the last newline stays in the
+  // field. A single line is the browser's to paste.
+  field.addEventListener('paste', (event) => {
+    const pasted = event.clipboardData?.getData('text/plain') ?? '';
+    if (!/[\r\n]/.test(pasted)) {
+      return;
+    }
+    event.preventDefault();
+    const text = (field.value.slice(0, field.selectionStart) + pasted
+      + field.value.slice(field.selectionEnd)).replace(/\r\n?/g, '\n');
+    const last = text.lastIndexOf('\n');
+    field.value = text.slice(last + 1);
+    handlers.lines(text.slice(0, last + 1));
+  });
+  // A tap or click anywhere on the console goes to the field, unless it selected text to copy.
+  form.addEventListener('click', () => {
+    if (document.getSelection().isCollapsed && document.activeElement !== field) {
+      field.focus({ preventScroll: true });
+    }
+  });
+  // The on-screen keyboard opening or closing.
+  window.visualViewport?.addEventListener('resize', keep_in_view);
+
+  return {
+    // The program's output, as it writes it.
+    write(bytes) {
+      const taken = take_controls(decoder.decode(bytes, { stream: true }), controls);
+      if (taken.cleared) {
+        clear();
+      }
+      append(taken.text);
+    },
+    // The page's own text, such as a typed line as a terminal echoes it.
+    echo(text) {
+      append(text);
+    },
+    // Starts the next text on a line of its own.
+    end_line() {
+      const last = output.lastChild?.data;
+      if (last !== undefined && !last.endsWith('\n')) {
+        append('\n');
+      }
+    },
+    clear,
+    focus() {
+      field.focus({ preventScroll: true });
+    },
+  };
+}
