@@ -370,8 +370,10 @@ async function keys(browser, url) {
   // Ctrl-C with the start screen's first rule selected: the browser copies it, the program runs on.
   await page.evaluate(() => {
     const range = document.createRange();
-    range.setStart(document.getElementById('output').firstChild, 0);
-    range.setEnd(document.getElementById('output').firstChild, 54);
+    const first = document.createTreeWalker(document.getElementById('output'),
+      NodeFilter.SHOW_TEXT).nextNode();
+    range.setStart(first, 0);
+    range.setEnd(first, 54);
     document.getSelection().removeAllRanges();
     document.getSelection().addRange(range);
   });
@@ -398,7 +400,7 @@ async function keys(browser, url) {
     new MutationObserver((records) => {
       for (const record of records) {
         for (const node of record.addedNodes) {
-          const found = node.data?.match(/\n[0-9.]+ Lichtsekunden\n/g);
+          const found = node.textContent.match(/\n[0-9.]+ Lichtsekunden\n/g);
           if (found) {
             window.answers.push(...found.map((line) => line.trim()));
           }

@@ -77,6 +77,9 @@ function take_controls(text, state) {
 export function open_console(form, output, field, handlers) {
   const decoder = new TextDecoder();
   const controls = { pending: '' };
+  // The text after the last newline.
+  const partial = document.createTextNode('');
+  output.replaceChildren(partial);
   let lines = 0;
   let scroll_pending = false;
 
@@ -93,36 +96,45 @@ export function open_console(form, output, field, handlers) {
 
   // Drops the oldest lines beyond the scrollback.
   function trim() {
-    while (lines > MAX_LINES && output.firstChild) {
-      const node = output.firstChild;
-      const in_node = count_lines(node.data);
-      if (lines - in_node >= MAX_LINES) {
-        node.remove();
-        lines -= in_node;
+    while (lines > MAX_LINES && output.firstChild !== partial) {
+      const block = output.firstChild;
+      const text = block.textContent;
+      const in_block = count_lines(text);
+      if (lines - in_block >= MAX_LINES) {
+        block.remove();
+        lines -= in_block;
         continue;
       }
       let cut = 0;
       for (let excess = lines - MAX_LINES; excess > 0; --excess) {
-        cut = node.data.indexOf('\n', cut) + 1;
+        cut = text.indexOf('\n', cut) + 1;
       }
-      node.data = node.data.slice(cut);
+      block.textContent = text.slice(cut);
       lines = MAX_LINES;
     }
   }
 
-  // One text node per piece: the log is updated once for each.
+  // Finished lines go into a block of their own, so that the browser lays out only the new block;
+  // the unfinished last line (a prompt) stays inline, with the field after it on the same line.
+  // The log is updated once for each piece.
   function append(text) {
-    if (text === '') {
-      return;
+    const last_newline = text.lastIndexOf('\n');
+    if (last_newline < 0) {
+      partial.data += text;
+    } else {
+      const block = document.createElement('div');
+      block.textContent = partial.data + text.slice(0, last_newline + 1);
+      partial.data = text.slice(last_newline + 1);
+      output.insertBefore(block, partial);
+      lines += count_lines(text);
+      trim();
     }
-    output.append(text);
-    lines += count_lines(text);
-    trim();
     keep_in_view();
   }
 
   function clear() {
-    output.replaceChildren();
+    partial.data = '';
+    output.replaceChildren(partial);
     lines = 0;
     controls.pending = '';
     keep_in_view();
@@ -196,8 +208,7 @@ export function open_console(form, output, field, handlers) {
     },
     // Starts the next text on a line of its own.
     end_line() {
-      const last = output.lastChild?.data;
-      if (last !== undefined && !last.endsWith('\n')) {
+      if (partial.data !== '') {
         append('\n');
       }
     },
