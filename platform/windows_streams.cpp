@@ -3,7 +3,7 @@
 // window goes through WriteConsoleW, each byte becoming the character of the same number (ISO
 // 8859-1), so the program's one "ä" (byte 0xE4) shows as "ä" whatever the console's code page; the
 // screen is cleared with the console API, without starting a shell. Failures are reported with the
-// C runtime's text for the error, as on POSIX.
+// C runtime's text for the errno that Linux gives for the same condition.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-// The C runtime's _read and _write take an unsigned int count; larger requests are split.
+// _read takes an unsigned int count, WriteFile a DWORD; larger requests are split.
 constexpr std::size_t largest_call = INT_MAX;
 // Characters converted and written to the console in one call.
 constexpr std::size_t console_chunk = 4096;
@@ -28,30 +28,52 @@ bool is_console(HANDLE handle) {
   return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
 }
 
-// After a failed _read or _write: the errno whose text Linux shows for the same condition, where the
-// C runtime's own mapping differs (a reader that went away gives EINVAL or EBADF there, a closed
-// standard handle EINVAL). Any other error keeps the C runtime's errno.
-void map_windows_error(HANDLE handle) {
+// The errno for a failed read of standard input: the C runtime's, except where Linux words the
+// same condition otherwise. A closed or invalid standard input gives EINVAL there (under wine it
+// reads as ERROR_INVALID_FUNCTION); Linux says EBADF.
+void map_read_error() {
   const DWORD error = GetLastError();
-  if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) {
-    errno = EPIPE;
-  } else if (error == ERROR_INVALID_HANDLE || handle == INVALID_HANDLE_VALUE ||
-             handle == nullptr) {
+  if (error == ERROR_INVALID_HANDLE || error == ERROR_INVALID_FUNCTION) {
     errno = EBADF;
   }
 }
 
-// Writes all of `bytes` to the descriptor `fd`; false with errno set when that fails.
-bool write_all(int fd, std::string_view bytes) {
+// The errno for a failed WriteFile, with Linux's words for each condition: a reader that went away
+// (ERROR_NO_DATA, ERROR_BROKEN_PIPE; wine says ERROR_PIPE_NOT_CONNECTED) is EPIPE, an invalid or
+// closed handle EBADF, a full disk ENOSPC; the rest EINVAL, as the C runtime has it.
+int write_errno(DWORD error) {
+  switch (error) {
+    case ERROR_NO_DATA:
+    case ERROR_BROKEN_PIPE:
+    case ERROR_PIPE_NOT_CONNECTED:
+      return EPIPE;
+    case ERROR_INVALID_HANDLE:
+    case ERROR_ACCESS_DENIED:
+      return EBADF;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    default:
+      return EINVAL;
+  }
+}
+
+// Writes all of `bytes` to `handle`; false with errno set when that fails. WriteFile, not the C
+// runtime's _write: when a reader goes away in the middle of a write, _write (under wine) fails
+// with no system error at all, while WriteFile reports the part it wrote and then the error.
+bool write_all(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
-    const unsigned int count = static_cast<unsigned int>(std::min(bytes.size(), largest_call));
-    SetLastError(ERROR_SUCCESS);  // an error the C runtime did not get from the system is kept
-    const int written = _write(fd, bytes.data(), count);
-    if (written < 0) {
-      map_windows_error(reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+    const auto count = static_cast<DWORD>(std::min(bytes.size(), largest_call));
+    DWORD written = 0;
+    if (WriteFile(handle, bytes.data(), count, &written, nullptr) == 0) {
+      errno = write_errno(GetLastError());
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (written == 0) {
+      errno = ENOSPC;  // success without progress: a full disk, as the C runtime takes it
+      return false;
+    }
+    bytes.remove_prefix(written);
   }
   return true;
 }
@@ -69,7 +91,7 @@ class windows_streams final : public streams {
 
   read_result read_input(char* buffer, std::size_t size) override {
     const unsigned int count = static_cast<unsigned int>(std::min(size, largest_call));
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(ERROR_SUCCESS);  // a failure the C runtime found itself has no system error
     const int got = _read(0, buffer, count);
     if (got > 0) {
       return {read_status::data, static_cast<std::size_t>(got)};
@@ -77,20 +99,22 @@ class windows_streams final : public streams {
     if (got == 0) {
       return {read_status::ended, 0};
     }
-    map_windows_error(GetStdHandle(STD_INPUT_HANDLE));
+    map_read_error();
     error_number_ = errno;
     return {read_status::failed, 0};
   }
 
   bool write_output(std::string_view bytes) override {
-    const bool written = console_output_ ? write_console(bytes) : write_all(1, bytes);
+    const bool written = console_output_ ? write_console(bytes) : write_all(output_, bytes);
     if (!written) {
       error_number_ = errno;
     }
     return written;
   }
 
-  void write_error(std::string_view text) override { (void)write_all(2, text); }
+  void write_error(std::string_view text) override {
+    (void)write_all(GetStdHandle(STD_ERROR_HANDLE), text);
+  }
 
   bool clear_screen() override {
     CONSOLE_SCREEN_BUFFER_INFO info;

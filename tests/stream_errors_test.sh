@@ -60,6 +60,20 @@ case $case_name in
     [ ! -s "$work/err" ] || fail "unexpected message on standard error"
     { cat "$start_screen"; printf '\n'; } | cmp -s - "$work/out" || fail "output is not the start screen and a newline"
     ;;
+  closed_input_text)  # the system's text for a closed input, as Linux words it
+    env -u LANG -u LC_ALL -u LC_MESSAGES $emulator "$program" <&- >/dev/null 2>"$work/err"
+    expect_one_message $?
+    grep -qx 'entfernungen: Fehler beim Lesen der Eingabe: Bad file descriptor' "$work/err" ||
+      fail "not the text for EBADF"
+    ;;
+  closed_pipe_text)  # where a reader that goes away is an error (Windows), Linux's text for it
+    yes 1 | timeout 20 $emulator "$program" 2>"$work/err" | head -c 1000 >/dev/null
+    status=${PIPESTATUS[1]}
+    [ "$status" -ne 124 ] || fail "still running after 20 s"
+    expect_one_message "$status"
+    grep -qx 'entfernungen: Fehler beim Schreiben der Ausgabe: Broken pipe' "$work/err" ||
+      fail "not the text for EPIPE"
+    ;;
   closed_pipe)  # a reader that goes away ends the program, as with any Unix filter
     yes 1 | timeout 10 $emulator "$program" 2>/dev/null | head -c 1000 >/dev/null
     status=${PIPESTATUS[1]}

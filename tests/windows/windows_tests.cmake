@@ -4,7 +4,9 @@
 # wine's background processes inherit a run's standard error, which makes CTest wait for them after
 # each test; a wine server started once, with every stream redirected, avoids that. The wine prefix
 # (about 700 MB, made on the first run) lives in the build folder.
-set(wine_environment "WINEPREFIX=${PROJECT_BINARY_DIR}/wineprefix" "WINEDEBUG=-all")
+# wine hands the program its arguments converted from the Unix locale's encoding: UTF-8 here.
+set(wine_environment "WINEPREFIX=${PROJECT_BINARY_DIR}/wineprefix" "WINEDEBUG=-all"
+  "LC_ALL=C.UTF-8")
 add_test(NAME wine.start
   COMMAND sh -c "mkdir -p \"$WINEPREFIX\" && wineserver -p </dev/null >/dev/null 2>&1 && wine cmd /c exit </dev/null >/dev/null 2>&1")
 set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}"
@@ -12,8 +14,9 @@ set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wi
 add_test(NAME wine.stop COMMAND sh -c "wineserver -k </dev/null >/dev/null 2>&1 || true")
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${wine_environment}")
 
-# Output that cannot be written fails under wine as on Linux.
-foreach(case dev_full closed_pipe)
+# Output that cannot be written fails under wine as on Linux, with Linux's texts for a reader that
+# went away and for a closed input.
+foreach(case dev_full closed_pipe closed_pipe_text closed_input_text)
   add_test(NAME stream_errors.${case}
     COMMAND env EMULATOR=${emulator} bash ${PROJECT_SOURCE_DIR}/tests/stream_errors_test.sh
       $<TARGET_FILE:entfernungen> ${PROJECT_SOURCE_DIR}/tests/transcripts/start_and_end.out ${case})
