@@ -28,9 +28,12 @@ fi
 # namespace suffices; others get one inside a new user namespace.
 offline=(unshare -n)
 [ "$(id -u)" -eq 0 ] || offline=(unshare -rn)
+# A make of its own, as a person would type it, even when this runs under `make release`.
+unset MAKEFLAGS MFLAGS MAKELEVEL
+make=(make --no-print-directory)
 
 echo "distcheck: make run with a piped session"
-"${offline[@]}" make run <tests/transcripts/km_splits.in >"$work/run.out" 2>"$work/run.err"
+"${offline[@]}" "${make[@]}" run <tests/transcripts/km_splits.in >"$work/run.out" 2>"$work/run.err"
 # make and CMake write their own lines first; the program's output must end the output.
 expected_size=$(stat -c %s tests/transcripts/km_splits.out)
 if ! tail -c "$expected_size" "$work/run.out" | cmp -s - tests/transcripts/km_splits.out; then
@@ -46,7 +49,7 @@ if find build/tests -type f -perm -u+x 2>/dev/null | grep -q .; then
 fi
 
 echo "distcheck: make test"
-"${offline[@]}" make test
+"${offline[@]}" "${make[@]}" test
 
 echo "distcheck: install and uninstall"
 staging=$work/staging
