@@ -40,13 +40,14 @@ install: build
 clean:
 	rm -rf $(BUILD)
 
+# The packages are made under umask 022: CPack gives the folders it makes itself the umask's modes.
 # The Debian package, built in a folder of its own: dynamically linked, as Debian wants.
 DEB_BUILD ?= build-deb
 package:
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_DEB=ON \
 	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
 	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
+	cd $(DEB_BUILD) && umask 022 && cpack -G DEB
 
 # The RPM package, likewise in a folder of its own and dynamically linked.
 RPM_BUILD ?= build-rpm
@@ -54,14 +55,14 @@ rpm:
 	cmake -S . -B $(RPM_BUILD) -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_RPM=ON \
 	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
 	cmake --build $(RPM_BUILD) -j $(JOBS)
-	cd $(RPM_BUILD) && cpack -G RPM
+	cd $(RPM_BUILD) && umask 022 && cpack -G RPM
 
 # The Windows program, built with MinGW-w64, tested under wine, and packed as a ZIP.
 windows:
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
-	cd build-windows && cpack -G ZIP
+	cd build-windows && umask 022 && cpack -G ZIP
 
 # The benchmark: a Release build of its own, the figures beside their floors (about two minutes).
 bench:

@@ -86,5 +86,6 @@ else()
 endif()
 
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/reproducible_staging.cmake)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -8,6 +8,8 @@
 # Usage: bash packaging/release.sh   (from a checkout whose tracked files are committed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Folders that CPack, tar and the site's build make get the same modes whoever builds.
+umask 022
 
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "release.sh: commit or stash the changes first; a release is built from a commit" >&2
@@ -36,8 +38,7 @@ strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" "build-windows/entfernunge
 web=entfernungen-$version-web
 rm -rf "build-web/$web"
 cp -r build-web/site "build-web/$web"
-LC_ALL=C tar --sort=name --format=gnu --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
-  --numeric-owner --mode='a=rX,u+w' -C build-web -cf - "$web" | gzip -9n >"$staging/$web.tar.gz"
+bash packaging/reproducible_tar.sh build-web "$web" "$staging/$web.tar.gz"
 rm -rf "build-web/$web"
 
 rm -rf dist

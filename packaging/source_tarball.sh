@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Makes the source tarball entfernungen-VERSION.tar.gz in OUT_DIR and prints its path: exactly the
 # files that git tracks, as HEAD has them, in one top folder, plus the file SOURCE_DATE_EPOCH with
-# the last commit's time, which builds from the tarball use where there is no git. Members are
-# sorted, with fixed owners, modes and times, and gzip leaves out its own time, so the same commit
-# always gives the same bytes.
+# the last commit's time, which builds from the tarball use where there is no git. The same commit
+# always gives the same bytes (reproducible_tar.sh).
 # Usage: bash packaging/source_tarball.sh OUT_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +22,5 @@ trap 'rm -rf "$stage"' EXIT
 # HEAD's files, not the work tree's: what is not committed cannot be built again from a tag.
 git archive --format=tar --prefix="$name/" HEAD | tar -x -C "$stage"
 echo "$epoch" >"$stage/$name/SOURCE_DATE_EPOCH"
-LC_ALL=C tar --sort=name --format=gnu --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
-  --mode='a=rX,u+w' -C "$stage" -cf - "$name" | gzip -9n >"$out_dir/$name.tar.gz"
+SOURCE_DATE_EPOCH=$epoch bash packaging/reproducible_tar.sh "$stage" "$name" "$out_dir/$name.tar.gz"
 echo "$out_dir/$name.tar.gz"
