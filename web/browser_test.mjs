@@ -107,6 +107,12 @@ async function open_page(context, url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  // Nothing the page asks for may be missing (a favicon.ico that is not there, say).
+  page.on('response', (response) => {
+    if (response.status() >= 400) {
+      errors.push(`${response.status()} for ${response.url()}`);
+    }
+  });
   await page.goto(url);
   const text = await wait_for_prompt(page, main_prompt);
   assert.ok(await page.evaluate(() => window.crossOriginIsolated), 'the page is not isolated');
@@ -154,6 +160,11 @@ async function desktop(browser, url, name) {
   // The menus keep their tab-aligned columns; the bell of an error message is never shown.
   assert.ok(text.includes('\n1\tEntfernungen unserer Sonne zu einer anderen Sonne\n'));
   assert.ok(!/[\x00-\x08\x0b-\x1f]/.test(text), 'a control character in the log');
+
+  // At 200 % zoom (1280 px seen as 640) nothing scrolls sideways either.
+  await page.setViewportSize({ width: 640, height: 400 });
+  await no_sideways_scrolling(page, 'at 200 % zoom');
+  await page.setViewportSize({ width: 1280, height: 800 });
 
   // Ctrl-D at the prompt ends the input, and with it the program; Enter starts it again.
   await page.keyboard.press('Control+D');
@@ -384,9 +395,14 @@ async function keys(browser, url) {
   await convert(page, conversions[0]);
   assert.ok(!(await log_text(page)).includes(end_text), 'Ctrl-C with a selection ended the program');
 
-  // Without a selection Ctrl-C ends the program; a paste then starts it with the pasted input.
+  // Without a selection Ctrl-C ends the program, even amid a flood of output, none of which may
+  // follow the end text; a paste then starts it with the pasted input.
+  await paste(page, '1 2\n'.repeat(20000));
+  await wait_for_text(page, 'Mintaka');
   await page.keyboard.press('Control+C');
   await wait_for_text(page, end_text);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.ok((await log_text(page)).endsWith(`^C\n${end_text}\n`), 'output after the end text');
   await paste(page, conversions.map((c) => `3 2 ${c.km}\n`).join(''));
   let text = await wait_until(page, 'three answers', (log) => log.split(' Lichtsekunden').length === 4
     && log.endsWith(main_prompt));
