@@ -28,6 +28,10 @@ fi
 # namespace suffices; others get one inside a new user namespace.
 offline=(unshare -n)
 [ "$(id -u)" -eq 0 ] || offline=(unshare -rn)
+if ! "${offline[@]}" true; then
+  echo "distcheck: cannot make a network namespace here (${offline[*]})" >&2
+  exit 1
+fi
 # A make of its own, as a person would type it, even when this runs under `make release`.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 make=(make --no-print-directory)

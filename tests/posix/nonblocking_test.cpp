@@ -109,6 +109,9 @@ TEST(nonblocking, output_is_waited_for) {
 TEST(nonblocking, a_failing_wait_is_a_read_failure) {
   // With no descriptors allowed, poll(2) fails with EINVAL. Reading again at once would spin until
   // input came; the program must give up with the read failure instead.
+  if (!ENTFERNUNGEN_PROGRAM_STATIC) {
+    GTEST_SKIP() << "a dynamically linked program cannot load its libraries without descriptors";
+  }
   int input[2];
   ASSERT_EQ(::pipe(input), 0);
   set_nonblocking(input[0]);
