@@ -65,8 +65,8 @@ bool is_utf8_codeset(std::string_view codeset) {
 }
 
 // wasi-libc takes every locale name as UTF-8, so the user's choice is read from the locale name
-// itself, as the C library of a POSIX system would read it: the first set of LC_ALL, LC_CTYPE and
-// LANG, whose codeset stands after the dot (and before an "@" modifier).
+// itself, as the C library of a POSIX system would read it: the first of LC_ALL, LC_CTYPE and LANG
+// that is set and not empty, whose codeset stands after the dot (and before an "@" modifier).
 bool locale_is_utf8() {
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);
