@@ -1,8 +1,9 @@
 # Reads NEWS.md, the one changelog, and writes the two that the packages need from it: the Debian
 # changelog (packaging/changelog) and the RPM %changelog (packaging/rpm-changelog), both in the
-# build folder. It also sets ENTFERNUNGEN_MAINTAINER and ENTFERNUNGEN_RELEASE_DATE, the newest version's date (YYYY-MM-DD),
-# which the man page shows, and stops the configuration when NEWS.md's newest version is not the
-# project's version, so that the two cannot drift apart.
+# build folder. It also sets ENTFERNUNGEN_MAINTAINER and ENTFERNUNGEN_RELEASE_DATE (the newest
+# version's date, YYYY-MM-DD, which the man page shows), and stops the configuration when NEWS.md's
+# newest version is not the project's version, so that the two cannot drift apart.
+
 # The packages' maintainer, who signs each changelog entry.
 set(ENTFERNUNGEN_MAINTAINER "Die Entwickler von entfernungen <entfernungen@example.org>")
 
