@@ -468,8 +468,13 @@ async function measure(browser, url) {
   const blank_times = [];
   for (let i = 0; i < 10; ++i) {
     const blank = await browser.newContext();
+    // Served as the site is, with the isolation headers, which cost a browsing context group.
     await blank.route('**/blank-for-measuring.html', (route) => route.fulfill({
       contentType: 'text/html',
+      headers: {
+        'Cross-Origin-Opener-Policy': 'same-origin',
+        'Cross-Origin-Embedder-Policy': 'require-corp',
+      },
       body: '<!doctype html><title>-</title><script>window.first_script_ms = performance.now()</script>',
     }));
     const blank_page = await blank.newPage();
