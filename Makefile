@@ -40,22 +40,25 @@ install: build
 clean:
 	rm -rf $(BUILD)
 
-# The packages are made under umask 022: CPack gives the folders it makes itself the umask's modes.
-# The Debian package, built in a folder of its own: dynamically linked, as Debian wants.
+# A Linux package, built in a folder of its own and dynamically linked, as distributions want:
+# $(call linux_package,FOLDER,OPTION,GENERATOR). CPack runs under umask 022, since it gives the
+# folders it makes itself the umask's modes.
+define linux_package
+	cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -D$(2)=ON -DENTFERNUNGEN_STATIC=OFF \
+	  -DENTFERNUNGEN_TESTS=OFF
+	cmake --build $(1) -j $(JOBS)
+	cd $(1) && umask 022 && cpack -G $(3)
+endef
+
+# The Debian package.
 DEB_BUILD ?= build-deb
 package:
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_DEB=ON \
-	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && umask 022 && cpack -G DEB
+	$(call linux_package,$(DEB_BUILD),ENTFERNUNGEN_DEB,DEB)
 
-# The RPM package, likewise in a folder of its own and dynamically linked.
+# The RPM package.
 RPM_BUILD ?= build-rpm
 rpm:
-	cmake -S . -B $(RPM_BUILD) -DCMAKE_BUILD_TYPE=Release -DENTFERNUNGEN_RPM=ON \
-	  -DENTFERNUNGEN_STATIC=OFF -DENTFERNUNGEN_TESTS=OFF
-	cmake --build $(RPM_BUILD) -j $(JOBS)
-	cd $(RPM_BUILD) && umask 022 && cpack -G RPM
+	$(call linux_package,$(RPM_BUILD),ENTFERNUNGEN_RPM,RPM)
 
 # The Windows program, built with MinGW-w64, tested under wine, and packed as a ZIP.
 windows:
