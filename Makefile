@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCE_DATE_EPOCH ?= $(shell cat SOURCE_DATE_EPOCH 2>/dev/null || git log -1 --format=%ct 2>/dev/null)
 export SOURCE_DATE_EPOCH
 # The version, from its one place.
-VERSION := $(shell sed -n 's/^project.entfernungen VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+VERSION := $(shell bash packaging/version.sh)
 
 .PHONY: all build program run test install clean package rpm windows bench wasi web-site web \
   distcheck release

@@ -16,7 +16,7 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   git status --short --untracked-files=no >&2
   exit 1
 fi
-version=$(sed -n 's/^project(entfernungen VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(bash packaging/version.sh)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 echo "release.sh: entfernungen $version, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"

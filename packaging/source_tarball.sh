@@ -12,7 +12,7 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   echo "source_tarball.sh: the source tarball is made from a git checkout" >&2
   exit 1
 fi
-version=$(sed -n 's/^project(entfernungen VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(bash packaging/version.sh)
 epoch=$(git log -1 --format=%ct)
 name=entfernungen-$version
 
