@@ -1,8 +1,10 @@
 // The page in a real browser: headless Chromium (Debian's package) driven by playwright-core. The
 // site is served on a free port, with and without the isolation headers (without them, the page's
 // service worker must supply them). Each check is a person's use of the page:
-//   desktop     a session typed key by key: figures, the umlaut, a Backspace correction, Ctrl-D at
-//               a prompt, and Enter starting the program again on an empty log;
+//   desktop     a session typed key by key: the first screen written once, figures, the umlaut, a
+//               Backspace correction, Ctrl-D at a prompt, and Enter starting the program again on
+//               an empty log;
+//   first screen  in the page before any script runs: the program's own, as a transcript has it;
 //   phones      320 and 390 px wide with touch: no sideways scrolling, the prompt on screen, a tap
 //               focuses the field, and three conversions typed the three ways phone keyboards send
 //               text (key 229 with inserted text, unawaited and awaited, and a growing composition);
@@ -35,6 +37,10 @@ const rule = '*'.repeat(54);
 const wait_ms = 20000;
 const phone_agent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
   + '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';
+// The program's first screen, up to its first prompt, from a transcript of the program itself.
+const transcript = await readFile(new URL('../tests/transcripts/km_splits.out', import.meta.url),
+  'utf8');
+const start_screen = transcript.slice(0, transcript.indexOf(main_prompt) + main_prompt.length);
 const axe_source = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
   'utf8');
 
@@ -157,6 +163,7 @@ async function desktop(browser, url, name) {
   await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
   await answer(page, '0 0');
   const text = await wait_for_prompt(page, main_prompt);
+  assert.ok(text.startsWith(`${start_screen}3\n`), 'the first screen is not shown once');
   // The menus keep their tab-aligned columns; the bell of an error message is never shown.
   assert.ok(text.includes('\n1\tEntfernungen unserer Sonne zu einer anderen Sonne\n'));
   assert.ok(!/[\x00-\x08\x0b-\x1f]/.test(text), 'a control character in the log');
@@ -173,7 +180,21 @@ async function desktop(browser, url, name) {
   await page.keyboard.press('Enter');
   const again = await wait_for_prompt(page, main_prompt);
   assert.ok(again.startsWith(`${rule}\n`) && !again.includes(end_text), 'the log was not emptied');
+  // The first screen once, then the program's answer: its worker's copy of the screen is dropped.
+  await answer(page, '3');
+  const light = await wait_for_prompt(page, main_prompt);
+  assert.ok(light.startsWith(`${start_screen}3\n\n1\tLichtentfernung in Kilometer umrechnen\n`),
+    `after a restart the log is:\n${light}`);
   assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// The page has the program's first screen before any script runs (here: none runs).
+async function first_screen(browser, url) {
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  const page = await context.newPage();
+  await page.goto(url);
+  assert.equal(await log_text(page), start_screen);
   await context.close();
 }
 
@@ -263,6 +284,12 @@ async function phone(browser, url, width, height) {
     }
   }
   await no_sideways_scrolling(page, 'after typing');
+  // The page brings the field into view on the frame after the output.
+  const field_in_view = () => {
+    const box = document.getElementById('line').getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= window.innerHeight + 0.5;
+  };
+  await page.waitForFunction(field_in_view, null, { timeout: 2000 }).catch(() => {});
   const field = await page.evaluate(() => {
     const box = document.getElementById('line').getBoundingClientRect();
     return { top: box.top, bottom: box.bottom, height: window.innerHeight };
@@ -458,13 +485,15 @@ async function keys(browser, url) {
 }
 
 // Median time to the first prompt over 10 first visits (a new profile each, nothing cached),
-// beside the time a blank page runs its first inline script, in the same run.
+// beside the time a blank page runs its first inline script, in the same run; and the time the
+// program in its worker first reads input (from then on it answers typed lines).
 async function measure(browser, url) {
   const median = (times) => {
     times.sort((a, b) => a - b);
     return (times[4] + times[5]) / 2;
   };
   const prompt_times = [];
+  const read_times = [];
   const blank_times = [];
   for (let i = 0; i < 10; ++i) {
     const blank = await browser.newContext();
@@ -487,12 +516,19 @@ async function measure(browser, url) {
     await page.waitForFunction(() => window.first_prompt_ms !== undefined, null,
       { timeout: wait_ms });
     prompt_times.push(await page.evaluate(() => window.first_prompt_ms));
+    // Pages before this one did not note their first read.
+    if (await page.waitForFunction(() => window.first_read_ms !== undefined, null,
+      { timeout: 5000 }).then(() => true, () => false)) {
+      read_times.push(await page.evaluate(() => window.first_read_ms));
+    }
     await context.close();
   }
   const prompt = median(prompt_times);
   const blank = median(blank_times);
   console.log(`first prompt: median ${prompt.toFixed(0)} ms; a blank page's first script: median `
-    + `${blank.toFixed(0)} ms; difference ${(prompt - blank).toFixed(0)} ms`);
+    + `${blank.toFixed(0)} ms; difference ${(prompt - blank).toFixed(0)} ms`
+    + (read_times.length === 10 ? `; the program reads its first input: median `
+      + `${median(read_times).toFixed(0)} ms` : ''));
 }
 
 const failures = [];
@@ -539,6 +575,7 @@ try {
     await serving(true, async (url) => {
       await check('phone 320x640', () => phone(browser, url, 320, 640));
       await check('phone 390x844', () => phone(browser, url, 390, 844));
+      await check('first screen without scripts', () => first_screen(browser, url));
       await check('accessibility', () => accessibility(browser, url));
       await check('copy, paste and keys', () => keys(browser, url));
     });

@@ -1,7 +1,7 @@
-// Builds the site: the page's scripts and styles bundled by esbuild, the page, its manifest and
-// icons (drawn from one SVG by rsvg-convert), the program's WebAssembly, and the service worker,
-// which gets the list of the site's files and a cache name made from their content. All in one
-// folder that any static host can serve.
+// Builds the site: the page with the program's first screen in it and its own script and styles
+// (bundled by esbuild) inside, the program's worker, its manifest and icons (drawn from one SVG by rsvg-convert), the program's
+// WebAssembly, and the service worker, which gets the list of the site's files and a cache name
+// made from their content. All in one folder that any static host can serve.
 // Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -9,6 +9,8 @@ import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promi
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
+import { take_controls } from './src/console.js';
+import { run_program } from './src/program.js';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const source = join(here, 'src');
@@ -17,6 +19,36 @@ if (!wasm || !site || !version) {
   console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION');
   process.exit(2);
 }
+// What the program writes up to its first read of input, as text.
+function first_screen(module) {
+  let output = '';
+  const decoder = new TextDecoder('utf-8', { fatal: true });
+  const reads = new Error('the program reads');
+  try {
+    run_program(module, (bytes) => {
+      output += decoder.decode(bytes, { stream: true });
+    }, () => {
+      throw reads;
+    });
+  } catch (error) {
+    if (error !== reads) {
+      throw error;
+    }
+    return output + decoder.decode();
+  }
+  throw new Error('the program ended without reading input');
+}
+
+// The first screen as the page's console shows it: finished lines in a block, then the prompt.
+function first_screen_html(text) {
+  const escaped = (part) => part.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  const shown = take_controls(text, { pending: '' }).text;
+  const last_newline = shown.lastIndexOf('\n');
+  const lines = shown.slice(0, last_newline + 1);
+  return (lines === '' ? '' : `<div>${escaped(lines)}</div>`) + escaped(shown.slice(last_newline + 1));
+}
+
+const screen = first_screen(new WebAssembly.Module(await readFile(wasm)));
 await rm(site, { recursive: true, force: true });
 await mkdir(site, { recursive: true });
 const bundle = {
@@ -30,9 +62,22 @@ const bundle = {
 await esbuild.build({
   ...bundle,
   entryPoints: { main: join(source, 'main.js'), worker: join(source, 'worker.js') },
+  define: { FIRST_SCREEN: JSON.stringify(screen) },
 });
+// The page's script and styles go into the page itself.
+const inline = {};
+for (const [file, end] of [['main.js', '</script'], ['main.css', '</style']]) {
+  inline[file] = (await readFile(join(site, file), 'utf8')).trim();
+  await rm(join(site, file));
+  if (inline[file].toLowerCase().includes(end)) {
+    throw new Error(`${file} holds "${end}" and cannot go into the page`);
+  }
+}
 const page = await readFile(join(source, 'index.html'), 'utf8');
-await writeFile(join(site, 'index.html'), page.replace('@VERSION@', version));
+await writeFile(join(site, 'index.html'), page.replace('@VERSION@', version)
+  .replace('@FIRST_SCREEN@', () => first_screen_html(screen))
+  .replace('@MAIN_CSS@', () => inline['main.css'])
+  .replace('@MAIN_JS@', () => inline['main.js']));
 for (const file of ['manifest.webmanifest', 'icon.svg']) {
   await copyFile(join(source, file), join(site, file));
 }

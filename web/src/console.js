@@ -23,8 +23,8 @@ function count_lines(text) {
 
 // Takes terminal control sequences out of the text. Returns the text after the last screen clear
 // and whether there was one; an unfinished sequence at the end waits in `state.pending` for the
-// next piece of output.
-function take_controls(text, state) {
+// next piece of output. The build uses it too, for the first screen in the page.
+export function take_controls(text, state) {
   text = state.pending + text;
   state.pending = '';
   if (!text.includes(ESC)) {

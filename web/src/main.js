@@ -1,10 +1,11 @@
 // The page: the program runs in a Web Worker (worker.js) and talks through the page's console
-// (console.js). Typed lines go to the worker through a SharedArrayBuffer, which needs a
-// cross-origin isolated page: served with the two isolation headers, or else through the page's
+// (console.js); its first screen is in the page already (first_screen.js). Typed lines go to the
+// worker through a SharedArrayBuffer, which needs a cross-origin isolated page: served with the two isolation headers, or else through the page's
 // service worker (isolation.js), which adds them (the page registers it and reloads once). The same
 // service worker keeps the site for offline use.
 import './main.css';
 import { open_console } from './console.js';
+import { without_first_screen } from './first_screen.js';
 
 const EMPTY = 0;
 const DATA = 1;
@@ -19,10 +20,14 @@ const RELOAD_KEY = 'entfernungen-reloaded-for-isolation';
 const PROMPT_END = [0x5c, 0x3e, 0x20];
 
 const encoder = new TextEncoder();
+// The build defines FIRST_SCREEN: the program's output up to its first read.
+/* global FIRST_SCREEN */
+const first_screen = encoder.encode(FIRST_SCREEN);
 const wasm_url = new URL('entfernungen.wasm', location.href).href;
 let con = null;
-let module = null;      // the compiled program, once the first worker has sent it
+let module = null;      // the compiled program (or null) once the page's first script has it
 let worker_url = null;  // a copy of worker.js, so that a restart needs no network
+let kept = false;       // the copy and the service worker have been asked for
 let worker = null;
 let generation = 0;     // messages of an ended program's worker are ignored
 let control = null;
@@ -83,7 +88,9 @@ function start() {
   running = true;
   con.clear();
   const mine = ++generation;
-  // The first worker may have been started by the page itself, before this script loaded.
+  show(first_screen);
+  const from_program = without_first_screen(first_screen);
+  // The first worker was started by the page's first script.
   worker = window.entfernungen_worker ?? new Worker(worker_url ?? 'worker.js');
   window.entfernungen_worker = undefined;
   worker.onmessage = ({ data }) => {
@@ -91,15 +98,18 @@ function start() {
       return;
     }
     if (data.type === 'output') {
-      con.write(data.data);
-      // For the measurement of the time from loading the page to the first prompt.
-      if (window.first_prompt_ms === undefined && ends_in_prompt(data.data)) {
-        window.first_prompt_ms = performance.now();
-        after_first_prompt();
+      const { again, data: output } = from_program(data.data);
+      if (again) {
+        con.clear();
       }
-    } else if (data.type === 'module') {
-      module = data.module;
+      show(output);
     } else if (data.type === 'read') {
+      if (!kept) {
+        kept = true;
+        // For the measurement: from here on the program itself answers.
+        window.first_read_ms = performance.now();
+        keep_for_offline();
+      }
       waiting = true;
       feed();
     } else if (data.type === 'exit') {
@@ -110,7 +120,19 @@ function start() {
       stop();
     }
   };
-  worker.postMessage({ module, wasm_url, input: shared });
+  module.then((compiled) => {
+    if (mine === generation) {
+      worker.postMessage({ module: compiled, wasm_url, input: shared });
+    }
+  });
+}
+
+function show(output) {
+  con.write(output);
+  // For the measurement of the time from loading the page to the first prompt.
+  if (window.first_prompt_ms === undefined && ends_in_prompt(output)) {
+    window.first_prompt_ms = performance.now();
+  }
 }
 
 const handlers = {
@@ -148,9 +170,10 @@ const handlers = {
   },
 };
 
-// Once the program shows its first prompt: a copy of the worker script for restarts, and the
-// service worker for offline use (on an isolated page it was not needed before).
-function after_first_prompt() {
+// Once the first program waits for input (not before, so as not to slow its start): a copy of the
+// worker script for restarts, and the service worker for offline use (on an isolated page it was
+// not needed before).
+function keep_for_offline() {
   fetch('worker.js')
     .then((response) => (response.ok ? response.blob() : null))
     .then((blob) => {
@@ -189,6 +212,8 @@ async function main() {
       + 'isoliert (SharedArrayBuffer fehlt).\n');
     return;
   }
+  // Where the page could not compile the program, the worker tries and reports why it failed.
+  module = window.entfernungen_module?.catch(() => null) ?? Promise.resolve(null);
   start();
   con.focus();
 }
