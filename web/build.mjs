@@ -1,7 +1,7 @@
-// Builds the site: the page with the program's first screen in it and its own script and styles
-// (bundled by esbuild) inside, the program's worker, its manifest and icons (drawn from one SVG by rsvg-convert), the program's
-// WebAssembly, and the service worker, which gets the list of the site's files and a cache name
-// made from their content. All in one folder that any static host can serve.
+// Builds the site: the page, with the program's first screen and the page's own script and styles
+// (bundled by esbuild) inside it; the program's worker and WebAssembly; the manifest and icons
+// (drawn from one SVG by rsvg-convert); and the service worker, which gets the list of the site's
+// files and a cache name made from their content. All in one folder that any static host can serve.
 // Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -41,11 +41,13 @@ function first_screen(module) {
 
 // The first screen as the page's console shows it: finished lines in a block, then the prompt.
 function first_screen_html(text) {
-  const escaped = (part) => part.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  const escaped = (part) => part.replace(/&/g, '&amp;').replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;');
   const shown = take_controls(text, { pending: '' }).text;
   const last_newline = shown.lastIndexOf('\n');
   const lines = shown.slice(0, last_newline + 1);
-  return (lines === '' ? '' : `<div>${escaped(lines)}</div>`) + escaped(shown.slice(last_newline + 1));
+  const prompt = shown.slice(last_newline + 1);
+  return (lines === '' ? '' : `<div>${escaped(lines)}</div>`) + escaped(prompt);
 }
 
 const screen = first_screen(new WebAssembly.Module(await readFile(wasm)));

@@ -19,7 +19,9 @@ const cases = [
   {
     // Cut inside the escape sequence and inside the two bytes of the "ü".
     name: 'the screen in pieces cut anywhere',
-    pieces: [[0x1b, 0x5b], [0x32, 0x4a, 0x4d, 0x65, 0x6e, 0xc3], [0xbc], '\n1\tLicht\n:\\', '> ', 'a'],
+    pieces: [
+      [0x1b, 0x5b], [0x32, 0x4a, 0x4d, 0x65, 0x6e, 0xc3], [0xbc], '\n1\tLicht\n:\\', '> ', 'a',
+    ],
     shown: ['', '', '', '', '', 'a'],
   },
   {

@@ -1,9 +1,10 @@
 // The page: the program runs in a Web Worker (worker.js) and talks through the page's console
 // (console.js); its first screen is in the page already (first_screen.js). Typed lines go to the
-// worker through a SharedArrayBuffer, which needs a cross-origin isolated page: served with the two isolation headers, or else through the page's
-// service worker (isolation.js), which adds them (the page registers it and reloads once). The same
-// service worker keeps the site for offline use.
+// worker through a SharedArrayBuffer, which needs a cross-origin isolated page: served with the
+// two isolation headers, or else through the page's service worker (isolation.js), which adds them
+// (the page registers it and reloads once). The same service worker keeps the site for offline use.
 import './main.css';
+import { compile_program } from './compile.js';
 import { open_console } from './console.js';
 import { without_first_screen } from './first_screen.js';
 
@@ -25,7 +26,7 @@ const encoder = new TextEncoder();
 const first_screen = encoder.encode(FIRST_SCREEN);
 const wasm_url = new URL('entfernungen.wasm', location.href).href;
 let con = null;
-let module = null;      // the compiled program (or null) once the page's first script has it
+let module = null;      // the compiled program (or null), kept: restarts need no network
 let worker_url = null;  // a copy of worker.js, so that a restart needs no network
 let kept = false;       // the copy and the service worker have been asked for
 let worker = null;
@@ -90,9 +91,9 @@ function start() {
   const mine = ++generation;
   show(first_screen);
   const from_program = without_first_screen(first_screen);
-  // The first worker was started by the page's first script.
-  worker = window.entfernungen_worker ?? new Worker(worker_url ?? 'worker.js');
-  window.entfernungen_worker = undefined;
+  // Only now, so that their work does not delay the first screen.
+  module ??= compile_program(wasm_url).catch(() => null);
+  worker = new Worker(worker_url ?? 'worker.js');
   worker.onmessage = ({ data }) => {
     if (mine !== generation) {
       return;
@@ -212,8 +213,6 @@ async function main() {
       + 'isoliert (SharedArrayBuffer fehlt).\n');
     return;
   }
-  // Where the page could not compile the program, the worker tries and reports why it failed.
-  module = window.entfernungen_module?.catch(() => null) ?? Promise.resolve(null);
   start();
   con.focus();
 }

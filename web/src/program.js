@@ -1,13 +1,13 @@
 // The program's surroundings under WASI, on @bjorn3/browser_wasi_shim: its name as the only
 // argument, LANG=C.UTF-8, and standard output and error as character devices, so the program sees
 // a terminal (it clears the screen and writes its "ä" in UTF-8). The worker runs the program here,
-// and so does the page's preview of the first screen: the same surroundings give the same bytes.
+// and so does the build, for the first screen in the page: the same surroundings, the same bytes.
 import { ConsoleStdout, OpenFile, File, WASI } from '@bjorn3/browser_wasi_shim';
 
 // Runs the compiled program to its end and returns its exit status. write(bytes) gets every write
 // to standard output or error at once, since prompts end without a newline; read() gives the next
 // input as a byte array (empty at the end of the input) and may block, or throw to stop the
-// program. Instantiated at once: the module is compiled already, and a page's preview must not wait.
+// program.
 export function run_program(module, write, read) {
   const fds = [
     new OpenFile(new File([])),

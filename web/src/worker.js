@@ -3,23 +3,15 @@
 //
 // The shared buffer: an Int32Array `control` of [state, length] and the bytes after it.
 //   state 0: empty, the page may fill it; 1: `length` bytes are there; 2: the input has ended.
+import { compile_program } from './compile.js';
 import { run_program } from './program.js';
 
 const EMPTY = 0;
 const DATA = 1;
 const HEADER_BYTES = 8;
 
-// The program compiled here, for a page that could not compile it: compiled while it downloads
-// where the host serves it as application/wasm.
-async function compile(url) {
-  try {
-    return await WebAssembly.compileStreaming(fetch(url));
-  } catch {
-    return WebAssembly.compile(await (await fetch(url)).arrayBuffer());
-  }
-}
-
-// The page sends the compiled module (or the program's address) and the shared buffer.
+// The page sends the compiled module and the shared buffer. Where the page could not compile the
+// program, the worker tries again and reports why it failed.
 onmessage = async ({ data }) => {
   const control = new Int32Array(data.input, 0, 2);
   const bytes = new Uint8Array(data.input, HEADER_BYTES);
@@ -36,7 +28,7 @@ onmessage = async ({ data }) => {
   };
   const write = (output) => postMessage({ type: 'output', data: output });
   try {
-    const module = data.module ?? await compile(data.wasm_url);
+    const module = data.module ?? await compile_program(data.wasm_url);
     postMessage({ type: 'exit', status: run_program(module, write, read) });
   } catch (error) {
     postMessage({ type: 'exit', status: -1, error: String(error) });
