@@ -284,16 +284,13 @@ async function phone(browser, url, width, height) {
     }
   }
   await no_sideways_scrolling(page, 'after typing');
-  // The page brings the field into view on the frame after the output.
-  const field_in_view = () => {
-    const box = document.getElementById('line').getBoundingClientRect();
-    return box.top >= 0 && box.bottom <= window.innerHeight + 0.5;
-  };
-  await page.waitForFunction(field_in_view, null, { timeout: 2000 }).catch(() => {});
-  const field = await page.evaluate(() => {
-    const box = document.getElementById('line').getBoundingClientRect();
-    return { top: box.top, bottom: box.bottom, height: window.innerHeight };
-  });
+  // The page brings the field into view on the frame after the output: measured a frame later.
+  const field = await page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const box = document.getElementById('line').getBoundingClientRect();
+      resolve({ top: box.top, bottom: box.bottom, height: window.innerHeight });
+    }));
+  }));
   assert.ok(field.top >= 0 && field.bottom <= field.height + 0.5,
     `the field is out of view: ${JSON.stringify(field)}`);
   await page.screenshot({ path: join(output, `phone-${width}.png`) });
