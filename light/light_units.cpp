@@ -1,20 +1,59 @@
 // The light arithmetic: conversions and splits of distances into light units.
 #include "light/light_units.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Splits off as many whole units as `rest` holds; the rest keeps what is left.
+constexpr double count_limit = std::numeric_limits<std::uint32_t>::max();
+
+// An exact multiple of a unit, typed as the program writes it, divides to a few units in the last
+// place below the whole number; a quotient this close below the next whole number is taken as it.
+constexpr double whole_tolerance = 1e-12;
+
+// The smallest double that "%f" writes as 60.000000: seconds from here on are a full minute.
+constexpr double full_minute_seconds = 59.9999995;
+
+// Splits off as many whole units as `rest` holds; the rest keeps what is left, never below zero.
 std::uint32_t take_whole(double& rest, double unit_km, double unit_seconds) {
-  if (!(rest >= unit_km)) {
+  const double quotient = rest / unit_km;
+  double count = std::trunc(quotient);
+  const double next = count + 1;
+  if (next - quotient <= whole_tolerance * next && next <= count_limit) {
+    count = next;
+  }
+  if (!(count >= 1)) {
     return 0;
   }
-  const double count = std::trunc(rest / unit_km);
   // The product of count and seconds is formed in double precision, where it cannot wrap around.
-  rest -= speed_of_light * (count * unit_seconds);
+  rest = std::max(0.0, rest - speed_of_light * (count * unit_seconds));
   return static_cast<std::uint32_t>(count);
+}
+
+// Carries seconds that would show as a full minute into the minutes, and full minutes, hours and
+// days on upward; weeks and months are left as the split gave them.
+void carry_full_units(light_units& units) {
+  constexpr std::uint32_t minutes_per_hour = 60;
+  constexpr auto whole_hours_per_day = static_cast<std::uint32_t>(hours_per_day);
+  constexpr auto whole_days_per_week = static_cast<std::uint32_t>(days_per_week);
+  if (units.seconds >= full_minute_seconds) {
+    units.seconds = 0.0;
+    ++units.minutes;
+  }
+  if (units.minutes == minutes_per_hour) {
+    units.minutes = 0;
+    ++units.hours;
+  }
+  if (units.hours == whole_hours_per_day) {
+    units.hours = 0;
+    ++units.days;
+  }
+  if (units.days == whole_days_per_week) {
+    units.days = 0;
+    ++units.weeks;
+  }
 }
 
 }  // namespace
@@ -43,7 +82,6 @@ light_time light_time_for(double km) {
 }
 
 std::optional<light_units> split_light_units(double km) {
-  constexpr double count_limit = std::numeric_limits<std::uint32_t>::max();
   if (!(std::trunc(km / light_year_km) <= count_limit)) {
     return std::nullopt;
   }
@@ -58,5 +96,6 @@ std::optional<light_units> split_light_units(double km) {
   if (rest > 0) {
     units.seconds = rest / speed_of_light;
   }
+  carry_full_units(units);
   return units;
 }

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -61,6 +66,17 @@ TEST(split_light_units, takes_whole_units_largest_first) {
       {1e18, {105702, 4, 0, 4, 4, 20, 0}, "20.359231"},
       // Just below 2^32 light-years the count still fits.
       {light_year_km * 4294967295.5, {4294967295u, 6, 0, 2, 14, 54, 0}, "38.692680"},
+      // Exact multiples as the light conversion writes them, typed back: 3 light-minutes, 121
+      // light-hours and 10 light-years, a few units in the last place short of the unit.
+      {53962642.80, {0, 0, 0, 0, 0, 3, 0}, "0.000000"},
+      {130589595576, {0, 0, 0, 5, 1, 0, 0}, "0.000000"},
+      {94605284995613.568, {10, 0, 0, 0, 0, 0, 0}, "0.000000"},
+      // 59.9999996 light-seconds would show as 60.000000: a minute instead.
+      {17987547.480083, {0, 0, 0, 0, 0, 1, 0}, "0.000000"},
+      // 59.9999994 light-seconds show as such.
+      {17987547.42, {}, "59.999999"},
+      // A full minute carried on up to the weeks: 1 week less 0.0000004 light-seconds.
+      {181314479807.88, {0, 0, 1, 0, 0, 0, 0}, "0.000000"},
   };
   for (const split_case& c : cases) {
     const std::optional<light_units> units = split_light_units(c.km);
@@ -97,6 +113,135 @@ TEST(light_units, unit_lengths) {
   EXPECT_EQ(light_week_km, 181314479808.0);
   EXPECT_EQ(light_month_km, 777062056320.0);
   EXPECT_EQ(seconds_per_year, 31556926.080000002);
+}
+
+// Every unit is a whole number of microseconds of light time, so the split of an exact multiple is
+// worked out here in whole numbers, free of the rounding the program's doubles carry.
+struct exact_unit {
+  const char* name;
+  light_unit_factors factors;  // as the light conversion multiplies them
+  std::uint64_t microseconds;
+  const char* format;  // as the light conversion writes the kilometres, but with all digits
+};
+
+constexpr std::uint64_t microseconds_per_year = 31'556'926'080'000;
+constexpr exact_unit exact_units[] = {
+    {"light-second", {1, 1, 1}, 1'000'000, "%.2f"},
+    {"light-minute", {60, 1, 1}, 60'000'000, "%.2f"},
+    {"light-hour", {3600, 1, 1}, 3'600'000'000, "%.17g"},
+    {"light-day", {3600, 24, 1}, 86'400'000'000, "%.17g"},
+    {"light-week", {3600, 24, 7}, 604'800'000'000, "%.17g"},
+    {"light-month", {3600, 24, 30}, 2'592'000'000'000, "%.17g"},
+    {"light-year", light_year_factors, microseconds_per_year, "%.17g"},
+};
+
+std::string shown_split(const light_units& units) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%u %u %u %u %u %u %f", units.years, units.months, units.weeks,
+                units.days, units.hours, units.minutes, units.seconds);
+  return text;
+}
+
+// The split of a whole number of microseconds, written as shown_split writes it.
+std::string exact_split(std::uint64_t microseconds) {
+  const std::uint64_t unit_lengths[] = {microseconds_per_year, 2'592'000'000'000, 604'800'000'000,
+                                        86'400'000'000,        3'600'000'000,     60'000'000};
+  std::string shown;
+  for (const std::uint64_t length : unit_lengths) {
+    shown += std::to_string(microseconds / length) + " ";
+    microseconds %= length;
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%llu.%06llu",
+                static_cast<unsigned long long>(microseconds / 1'000'000),
+                static_cast<unsigned long long>(microseconds % 1'000'000));
+  return shown + seconds;
+}
+
+TEST(split_light_units, exact_multiples_typed_back_split_into_whole_units) {
+  for (const exact_unit& unit : exact_units) {
+    for (std::uint64_t n = 1; n <= 1000 && n * unit.microseconds <= 40 * microseconds_per_year;
+         ++n) {
+      char typed[64];
+      std::snprintf(typed, sizeof typed, unit.format,
+                    light_amount_to_km(unit.factors, static_cast<double>(n)));
+      const std::optional<light_units> units = split_light_units(std::strtod(typed, nullptr));
+      ASSERT_TRUE(units) << typed;
+      EXPECT_EQ(shown_split(*units), exact_split(n * unit.microseconds))
+          << n << " " << unit.name << ", typed as " << typed;
+    }
+  }
+}
+
+// The split as it was before whole units were taken whole: the reference for every distance that
+// was not a rounding error short of a whole unit.
+std::optional<light_units> truncating_split(double km) {
+  if (!(std::trunc(km / light_year_km) <= 4294967295.0)) {
+    return std::nullopt;
+  }
+  double rest = km;
+  const auto take = [&rest](double unit_km, double unit_seconds) -> std::uint32_t {
+    if (!(rest >= unit_km)) {
+      return 0;
+    }
+    const double count = std::trunc(rest / unit_km);
+    rest -= speed_of_light * (count * unit_seconds);
+    return static_cast<std::uint32_t>(count);
+  };
+  light_units units;
+  units.years = take(light_year_km, seconds_per_year);
+  units.months = take(light_month_km, seconds_per_month);
+  units.weeks = take(light_week_km, seconds_per_week);
+  units.days = take(light_day_km, seconds_per_day);
+  units.hours = take(light_hour_km, seconds_per_hour);
+  units.minutes = take(light_minute_km, seconds_per_minute);
+  if (rest > 0) {
+    units.seconds = rest / speed_of_light;
+  }
+  return units;
+}
+
+// The light time a shown split stands for, in seconds.
+long double shown_seconds(const std::string& shown) {
+  const long double unit_seconds[] = {seconds_per_year, seconds_per_month, seconds_per_week,
+                                      seconds_per_day,  seconds_per_hour,  seconds_per_minute};
+  std::istringstream fields(shown);
+  long double total = 0;
+  for (const long double length : unit_seconds) {
+    std::uint64_t count = 0;
+    fields >> count;
+    total += static_cast<long double>(count) * length;
+  }
+  long double seconds = 0;
+  fields >> seconds;
+  return total + seconds;
+}
+
+TEST(split_light_units, random_distances_split_as_before_but_for_rounding_errors) {
+  std::mt19937_64 random(20261214);
+  std::uniform_real_distribution<double> exponent(0.0, 18.0);
+  const char* typed_forms[] = {"%.0f", "%.2f", "%.6g"};  // whole, two decimals, six digits
+  int mended = 0;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const double distance = std::pow(10.0, exponent(random));
+    for (const char* form : typed_forms) {
+      char typed[64];
+      std::snprintf(typed, sizeof typed, form, distance);
+      const double km = std::strtod(typed, nullptr);
+      const std::string before = shown_split(*truncating_split(km));
+      const std::string now = shown_split(*split_light_units(km));
+      ASSERT_EQ(now.find("60.000000"), std::string::npos) << typed;
+      if (now == before) {
+        continue;
+      }
+      // Only carried: the same light time, within the rounding of the six decimals.
+      ++mended;
+      const long double old_total = shown_seconds(before);
+      EXPECT_LE(std::fabs(old_total - shown_seconds(now)), 1e-12L * old_total + 1e-6L)
+          << typed << ": " << before << " became " << now;
+    }
+  }
+  std::printf("%d of 3000000 typed distances carried into whole units\n", mended);
 }
 
 }  // namespace
