@@ -33,6 +33,20 @@ const shown_case shown_cases[] = {
     {"beyond_unicode", "\xF4\x90\x80\x80\xF5", "\\364\\220\\200\\200\\365"},
     {"last_code_point_kept", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
     {"nul_byte", std::string("a\0b", 3), "a\\000b"},
+    // Characters that reorder or hide what a terminal shows, and private use.
+    {"right_to_left_override",
+     "abc\xE2\x80\xAE"
+     "def",
+     "abc\\342\\200\\256def"},
+    {"line_and_paragraph_separators", "\xE2\x80\xA8\xE2\x80\xA9", "\\342\\200\\250\\342\\200\\251"},
+    {"zero_width_space_and_joiner", "a\xE2\x80\x8B\xE2\x80\x8D", "a\\342\\200\\213\\342\\200\\215"},
+    {"soft_hyphen", "\xC2\xAD", "\\302\\255"},
+    {"byte_order_mark", "\xEF\xBB\xBF", "\\357\\273\\277"},
+    {"tag_character", "\xF3\xA0\x80\x81", "\\363\\240\\200\\201"},
+    {"private_use", "\xEE\x80\x80\xF4\x8F\xBF\xBD", "\\356\\200\\200\\364\\217\\277\\275"},
+    // The neighbours of those ranges are characters.
+    {"neighbours_kept", "\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xEF\xA4\x80\xEF\xBF\xBC",
+     "\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xEF\xA4\x80\xEF\xBF\xBC"},
 };
 
 // Names the case in CTest's list instead of dumping its bytes.

@@ -62,6 +62,17 @@ bad_argument_text("C:\\\\temp" expected_err)
 check(backslash_doubled 2 "" "${expected_err}" "C:\\temp")
 bad_argument_text("a\\302\\205b" expected_err)
 check(c1_control 2 "" "${expected_err}" "ab")
+# Characters that reorder or hide what a terminal shows (right-to-left override, line separator,
+# zero-width space) and a private-use character, each byte as octal digits.
+string(ASCII 226 128 174 right_to_left_override)
+string(ASCII 226 128 168 line_separator)
+string(ASCII 226 128 139 zero_width_space)
+string(ASCII 238 128 128 private_use)
+bad_argument_text("abc\\342\\200\\256def" expected_err)
+check(right_to_left_override 2 "" "${expected_err}" "abc${right_to_left_override}def")
+bad_argument_text("a\\342\\200\\250b\\342\\200\\213c\\356\\200\\200" expected_err)
+check(separator_zero_width_private_use 2 "" "${expected_err}"
+  "a${line_separator}b${zero_width_space}c${private_use}")
 if(NOT UNICODE_ARGUMENTS)
   bad_argument_text("\\033[2J\\377\\001x" expected_err)
   check(escape_sequence_and_no_utf8 2 "" "${expected_err}"
