@@ -1,8 +1,9 @@
 // The standard streams on Windows (MinGW-w64). All three are switched to binary mode, so a newline
 // is the one byte 10 and the byte 0x1A in piped input is an ordinary byte. Output to a console
 // window goes through WriteConsoleW, each byte becoming the character of the same number (ISO
-// 8859-1), so the program's one "ä" (byte 0xE4) shows as "ä" whatever the console's code page; the
-// screen is cleared with the console API, without starting a shell. Failures are reported with the
+// 8859-1), so the program's one "ä" (byte 0xE4) shows as "ä" whatever the console's code page;
+// messages to a console, which are UTF-8, go through it as the characters they encode. The screen
+// is cleared with the console API, without starting a shell. Failures are reported with the
 // C runtime's text for the errno that Linux gives for the same condition.
 #include <fcntl.h>
 #include <io.h>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/streams.hpp"
 
@@ -78,6 +80,33 @@ bool write_all(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
+// Writes all of `text` to the console `handle`; false with errno set when that fails.
+bool write_console(HANDLE handle, const wchar_t* text, std::size_t size) {
+  while (size > 0) {
+    DWORD written = 0;
+    const auto count = static_cast<DWORD>(std::min(size, console_chunk));
+    if (WriteConsoleW(handle, text, count, &written, nullptr) == 0 || written == 0) {
+      errno = EIO;
+      return false;
+    }
+    text += written;
+    size -= written;
+  }
+  return true;
+}
+
+// Writes UTF-8 `text` to the console `handle` as the characters it encodes.
+void write_console_utf8(HANDLE handle, std::string_view text) {
+  const auto size = static_cast<int>(std::min(text.size(), largest_call));
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  if (length <= 0) {
+    return;
+  }
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  (void)write_console(handle, wide.data(), wide.size());
+}
+
 class windows_streams final : public streams {
  public:
   windows_streams()
@@ -105,15 +134,21 @@ class windows_streams final : public streams {
   }
 
   bool write_output(std::string_view bytes) override {
-    const bool written = console_output_ ? write_console(bytes) : write_all(output_, bytes);
+    const bool written = console_output_ ? write_console_latin1(bytes) : write_all(output_, bytes);
     if (!written) {
       error_number_ = errno;
     }
     return written;
   }
 
+  // Messages are UTF-8: to a console as its characters, elsewhere as the bytes.
   void write_error(std::string_view text) override {
-    (void)write_all(GetStdHandle(STD_ERROR_HANDLE), text);
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (is_console(error)) {
+      write_console_utf8(error, text);
+    } else {
+      (void)write_all(error, text);
+    }
   }
 
   bool clear_screen() override {
@@ -139,23 +174,15 @@ class windows_streams final : public streams {
 
  private:
   // Writes `bytes` as the ISO 8859-1 characters they stand for.
-  bool write_console(std::string_view bytes) {
+  bool write_console_latin1(std::string_view bytes) {
     wchar_t text[console_chunk];
     while (!bytes.empty()) {
       const std::size_t count = std::min(bytes.size(), console_chunk);
       for (std::size_t i = 0; i < count; ++i) {
         text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
       }
-      const wchar_t* rest = text;
-      DWORD left = static_cast<DWORD>(count);
-      while (left > 0) {
-        DWORD written = 0;
-        if (WriteConsoleW(output_, rest, left, &written, nullptr) == 0 || written == 0) {
-          errno = EIO;
-          return false;
-        }
-        rest += written;
-        left -= written;
+      if (!write_console(output_, text, count)) {
+        return false;
       }
       bytes.remove_prefix(count);
     }

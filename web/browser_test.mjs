@@ -453,6 +453,12 @@ async function keys(browser, url) {
   assert.deepEqual(await page.evaluate(() => window.answers),
     conversions.map((c) => c.lines[1]));
 
+  // Control characters in a pasted line are dropped from its echo, as from the program's output.
+  await paste(page, '\x00\x1b\x08\x079\n');
+  text = await wait_until(page, 'the echo of a line with control characters',
+    (log) => log.includes(`${main_prompt}9\n`) && log.endsWith(main_prompt));
+  assert.ok(!/[\x00-\x08\x0b-\x1f\x7f]/.test(text), 'a control character in the echo');
+
   // A megabyte of lines: 1000 conversions of 1 to 1000 km, each line filled with spaces to 1000
   // bytes. Every answer must come, in order: K km are K / 299792.46 light-seconds.
   const count = 1000;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program in a Windows console: wine, started in a tmux pane, turns the terminal into a
 # console. The screen is cleared at start, each prompt is on the screen before the test types the
-# answer, and the planet report shows "beträgt", written through the console's Unicode interface.
+# answer, and the planet report shows "beträgt", written through the console's Unicode interface;
+# then the message for an unknown argument shows its "ü" as such, not as the bytes of its UTF-8.
 # Usage: console_test.sh PROGRAM.exe   (WINEPREFIX and WINEDEBUG come from the environment)
 set -u
 program=$1
@@ -44,6 +45,8 @@ cat >"$work/run.sh" <<SCRIPT
 echo "TEXT BEFORE THE PROGRAM"
 wine "$program"
 echo "STATUS \$?"
+wine "$program" Zürich
+echo "ARGUMENT STATUS \$?"
 sleep 60
 SCRIPT
 LANG=C.UTF-8 tmux -L "$socket" -f /dev/null new-session -d -s test -x 100 -y 40 \
@@ -69,4 +72,7 @@ type_line '0 0'
 wait_for_prompt 'Waehlen Sie einen Menuepunkt:\>'
 type_line 0
 wait_for 'STATUS 0'
+wait_for 'ARGUMENT STATUS 2'
+tmux -L "$socket" capture-pane -p -t test | grep -qF "entfernungen: unbekanntes Argument 'Zürich'" ||
+  fail "the unknown argument was not shown as typed"
 exit 0

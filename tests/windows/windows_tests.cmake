@@ -3,12 +3,13 @@
 #
 # wine's background processes inherit a run's standard error, which makes CTest wait for them after
 # each test; a wine server started once, with every stream redirected, avoids that. The wine prefix
-# (about 700 MB, made on the first run) lives in the build folder.
+# (about 700 MB, made on the first run) lives in the build folder. A server of that prefix left
+# behind by an interrupted run is ended first, so that every run starts from the same state.
 # wine hands the program its arguments converted from the Unix locale's encoding: UTF-8 here.
 set(wine_environment "WINEPREFIX=${PROJECT_BINARY_DIR}/wineprefix" "WINEDEBUG=-all"
   "LC_ALL=C.UTF-8")
 add_test(NAME wine.start
-  COMMAND sh -c "mkdir -p \"$WINEPREFIX\" && wineserver -p </dev/null >/dev/null 2>&1 && wine cmd /c exit </dev/null >/dev/null 2>&1")
+  COMMAND sh -c "{ wineserver -k; wineserver -w; } </dev/null >/dev/null 2>&1; mkdir -p \"$WINEPREFIX\" && wineserver -p </dev/null >/dev/null 2>&1 && wine cmd /c exit </dev/null >/dev/null 2>&1")
 set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}"
   TIMEOUT 300)
 add_test(NAME wine.stop COMMAND sh -c "wineserver -k </dev/null >/dev/null 2>&1 || true")

@@ -202,9 +202,10 @@ export function open_console(form, output, field, handlers) {
       }
       append(taken.text);
     },
-    // The page's own text, such as a typed line as a terminal echoes it.
+    // The page's own text, such as a typed line as a terminal echoes it. Control characters typed
+    // or pasted are dropped, as from the program's output, so the log shows what the program got.
     echo(text) {
-      append(text);
+      append(text.replace(CONTROLS, ''));
     },
     // Starts the next text on a line of its own.
     end_line() {
