@@ -28,11 +28,16 @@ program: $(BUILD)/CMakeCache.txt
 run: program
 	$(BUILD)/entfernungen
 
-# Without GoogleTest the tests are left out; then this fails at once with the configure message.
+# Without GoogleTest the tests are left out; then a target that runs them fails at once with the
+# configure message, which names the package: $(call require_tests,FOLDER).
+define require_tests
+	@if [ -f $(1)/googletest-missing.txt ]; then cat $(1)/googletest-missing.txt >&2; exit 1; fi
+endef
+
 test: $(BUILD)/CMakeCache.txt
-	@if [ -f $(BUILD)/googletest-missing.txt ]; then cat $(BUILD)/googletest-missing.txt >&2; exit 1; fi
+	$(call require_tests,$(BUILD))
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -40,12 +45,20 @@ install: build
 clean:
 	rm -rf $(BUILD)
 
-# A Linux package, built in a folder of its own and dynamically linked, as distributions want:
-# $(call linux_package,FOLDER,OPTION,GENERATOR). CPack runs under umask 022, since it gives the
-# folders it makes itself the umask's modes.
+# The distributions' hardening flags (fortified functions, stack protector, full RELRO with
+# immediate binding, position-independent program), from Debian's dpkg-buildflags (dpkg-dev).
+hardening_flags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+
+# A Linux package, built in a folder of its own, dynamically linked and hardened, as distributions
+# want: $(call linux_package,FOLDER,OPTION,GENERATOR). CPack runs under umask 022, since it gives
+# the folders it makes itself the umask's modes.
 define linux_package
+	@command -v dpkg-buildflags >/dev/null || \
+	  { echo "dpkg-buildflags not found: the packages need it (Debian package: dpkg-dev)" >&2; exit 1; }
 	cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -D$(2)=ON -DENTFERNUNGEN_STATIC=OFF \
-	  -DENTFERNUNGEN_TESTS=OFF
+	  -DENTFERNUNGEN_TESTS=OFF \
+	  "-DCMAKE_CXX_FLAGS=$(call hardening_flags,CPPFLAGS) $(call hardening_flags,CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$(call hardening_flags,LDFLAGS)"
 	cmake --build $(1) -j $(JOBS)
 	cd $(1) && umask 022 && cpack -G $(3)
 endef
@@ -63,6 +76,7 @@ rpm:
 # The Windows program, built with MinGW-w64, tested under wine, and packed as a ZIP.
 windows:
 	cmake --preset windows
+	$(call require_tests,build-windows)
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
 	cd build-windows && umask 022 && cpack -G ZIP
@@ -76,6 +90,7 @@ bench:
 # The program for WebAssembly (WASI), its tests under node, and the web page around it.
 wasi:
 	cmake --preset wasi
+	$(call require_tests,build-wasi)
 	cmake --build --preset wasi -j $(JOBS)
 
 web/node_modules/.package-lock.json: web/package-lock.json

@@ -1,7 +1,7 @@
 # What `cmake --install` puts where, and the packages CPack makes of it: on Windows a ZIP with the
 # .exe, the README and the licence at its root; elsewhere a Debian package (ENTFERNUNGEN_DEB, built
 # by `make package` in a folder of its own) with the man page and the changelog gzipped and the
-# copyright file where Debian wants them, or an RPM package (ENTFERNUNGEN_RPM, `make rpm`) with the
+# copyright file and lintian's overrides where Debian wants them, or an RPM package (ENTFERNUNGEN_RPM, `make rpm`) with the
 # man page gzipped, the licence and the %changelog. Both changelogs are made from NEWS.md.
 option(ENTFERNUNGEN_DEB "Install as a Debian package lays out its files" OFF)
 option(ENTFERNUNGEN_RPM "Install as an RPM package lays out its files" OFF)
@@ -51,6 +51,8 @@ elseif(ENTFERNUNGEN_DEB)
   install(FILES ${PROJECT_BINARY_DIR}/entfernungen.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz packaging/copyright
     DESTINATION ${doc_dir})
+  install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+    RENAME entfernungen)
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

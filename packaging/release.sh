@@ -11,7 +11,18 @@ cd "$(dirname "$0")/.."
 # Folders that CPack, tar and the site's build make get the same modes whoever builds.
 umask 022
 
-if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+# rpmbuild cannot build in a folder whose path holds a space; say so now, not minutes from now.
+case $PWD in
+  *[[:space:]]*)
+    echo "release.sh: the checkout's path holds white space, which rpmbuild cannot build in:" >&2
+    echo "  $PWD" >&2
+    echo "move or clone it to a path without spaces" >&2
+    exit 1
+    ;;
+esac
+# An assignment, so that a failing git status stops the script.
+changes=$(git status --porcelain --untracked-files=no)
+if [ -n "$changes" ]; then
   echo "release.sh: commit or stash the changes first; a release is built from a commit" >&2
   git status --short --untracked-files=no >&2
   exit 1

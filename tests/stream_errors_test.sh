@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program against streams that fail: each case names its command and what must happen.
 # Usage: [EMULATOR=wine] stream_errors_test.sh PROGRAM START_SCREEN CASE [LOCALE_DIR]
-# EMULATOR goes in front of a program built for another platform.
+# EMULATOR (one command, such as wine) goes in front of a program built for another platform.
 # START_SCREEN is the expected output up to the first main prompt; LOCALE_DIR is a scratch folder for
 # a German locale built with localedef.
 set -u
@@ -30,44 +30,44 @@ expect_one_message() {
 
 case $case_name in
   dev_full)  # output that cannot be written
-    printf '1\n2\n0\n' | $emulator "$program" >/dev/full 2>"$work/err"
+    printf '1\n2\n0\n' | ${emulator:+"$emulator"} "$program" >/dev/full 2>"$work/err"
     expect_one_message $?
     ;;
   dev_full_endless_input)  # ends promptly although input keeps coming
-    yes 1 | timeout 10 $emulator "$program" >/dev/full 2>"$work/err"
+    yes 1 | timeout 10 ${emulator:+"$emulator"} "$program" >/dev/full 2>"$work/err"
     status=${PIPESTATUS[1]}
     [ "$status" -ne 124 ] || fail "still running after 10 s"
     expect_one_message "$status"
     ;;
   closed_output)
-    printf '0\n' | $emulator "$program" >&- 2>"$work/err"
+    printf '0\n' | ${emulator:+"$emulator"} "$program" >&- 2>"$work/err"
     expect_one_message $?
     ;;
   directory_input)  # a read error is no end of input, and nothing more is written
-    $emulator "$program" <. >"$work/out" 2>"$work/err"
+    ${emulator:+"$emulator"} "$program" <. >"$work/out" 2>"$work/err"
     expect_one_message $?
     cmp -s "$work/out" "$start_screen" || fail "output is not just the start screen and the prompt"
     ;;
   closed_input)
-    $emulator "$program" <&- >"$work/out" 2>"$work/err"
+    ${emulator:+"$emulator"} "$program" <&- >"$work/out" 2>"$work/err"
     expect_one_message $?
     cmp -s "$work/out" "$start_screen" || fail "output is not just the start screen and the prompt"
     ;;
   end_of_input)  # end of input at the first prompt: a final newline and success
-    $emulator "$program" </dev/null >"$work/out" 2>"$work/err"
+    ${emulator:+"$emulator"} "$program" </dev/null >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
     [ ! -s "$work/err" ] || fail "unexpected message on standard error"
     { cat "$start_screen"; printf '\n'; } | cmp -s - "$work/out" || fail "output is not the start screen and a newline"
     ;;
   closed_input_text)  # the system's text for a closed input, as Linux words it
-    env -u LANG -u LC_ALL -u LC_MESSAGES $emulator "$program" <&- >/dev/null 2>"$work/err"
+    env -u LANG -u LC_ALL -u LC_MESSAGES ${emulator:+"$emulator"} "$program" <&- >/dev/null 2>"$work/err"
     expect_one_message $?
     grep -qx 'entfernungen: Fehler beim Lesen der Eingabe: Bad file descriptor' "$work/err" ||
       fail "not the text for EBADF"
     ;;
   closed_pipe_text)  # where a reader that goes away is an error (Windows), Linux's text for it
-    yes 1 | timeout 20 $emulator "$program" 2>"$work/err" | head -c 1000 >/dev/null
+    yes 1 | timeout 20 ${emulator:+"$emulator"} "$program" 2>"$work/err" | head -c 1000 >/dev/null
     status=${PIPESTATUS[1]}
     [ "$status" -ne 124 ] || fail "still running after 20 s"
     expect_one_message "$status"
@@ -75,7 +75,7 @@ case $case_name in
       fail "not the text for EPIPE"
     ;;
   closed_pipe)  # a reader that goes away ends the program, as with any Unix filter
-    yes 1 | timeout 10 $emulator "$program" 2>/dev/null | head -c 1000 >/dev/null
+    yes 1 | timeout 10 ${emulator:+"$emulator"} "$program" 2>/dev/null | head -c 1000 >/dev/null
     status=${PIPESTATUS[1]}
     [ "$status" -ne 124 ] || fail "still running after 10 s"
     ;;
@@ -84,13 +84,13 @@ case $case_name in
     mkdir -p "$locale_dir"
     [ -d "$locale_dir/de_DE.UTF-8" ] || localedef -i de_DE -f UTF-8 "$locale_dir/de_DE.UTF-8" ||
       fail "localedef could not build de_DE.UTF-8"
-    printf '0\n' | LOCPATH=$locale_dir LC_ALL=de_DE.UTF-8 $emulator "$program" >/dev/full 2>"$work/err"
+    printf '0\n' | LOCPATH=$locale_dir LC_ALL=de_DE.UTF-8 ${emulator:+"$emulator"} "$program" >/dev/full 2>"$work/err"
     expect_one_message $?
     # ENOSPC in German, as the C library's messages (Debian package: libc-l10n) give it.
     grep -qxF 'entfernungen: Fehler beim Schreiben der Ausgabe: Auf dem Gerät ist kein Speicherplatz mehr verfügbar' "$work/err" ||
       fail "no German text for ENOSPC"
     # Without the locale variables the text stays the C library's own.
-    printf '0\n' | env -u LANG -u LC_ALL -u LC_MESSAGES $emulator "$program" >/dev/full 2>"$work/err"
+    printf '0\n' | env -u LANG -u LC_ALL -u LC_MESSAGES ${emulator:+"$emulator"} "$program" >/dev/full 2>"$work/err"
     grep -qx 'entfernungen: Fehler beim Schreiben der Ausgabe: No space left on device' "$work/err" ||
       fail "not the C library's English text"
     ;;
@@ -102,17 +102,17 @@ case $case_name in
       [ "$status" -eq 0 ] || fail "$1: exit status $status"
       grep -qF -- "$2" "$work/out" || fail "$1: no \"$2\""
     }
-    { printf '3 2 '; digits 9; printf '\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    { printf '3 2 '; digits 9; printf '\n0\n'; } | ${emulator:+"$emulator"} "$program" >"$work/out" 2>"$work/err"
     check_answer "all nines" "Falsche Eingabe!"
-    { printf '3 2 '; digits 0; printf '300000\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    { printf '3 2 '; digits 0; printf '300000\n0\n'; } | ${emulator:+"$emulator"} "$program" >"$work/out" 2>"$work/err"
     check_answer "leading zeros" "1.000692 Lichtsekunden"
-    { printf '3 2 0.'; digits 0; printf '1\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    { printf '3 2 0.'; digits 0; printf '1\n0\n'; } | ${emulator:+"$emulator"} "$program" >"$work/out" 2>"$work/err"
     check_answer "zeros after the point" "0.000000 Lichtsekunden"
-    { printf '3 2 1e'; digits 9; printf '\n0\n'; } | $emulator "$program" >"$work/out" 2>"$work/err"
+    { printf '3 2 1e'; digits 9; printf '\n0\n'; } | ${emulator:+"$emulator"} "$program" >"$work/out" 2>"$work/err"
     check_answer "an exponent of 200 million digits" "Falsche Eingabe!"
     ;;
   utf8_into_pipe)  # a UTF-8 locale changes nothing of what goes into a pipe: 0xE4 stays one byte
-    LC_ALL=C.UTF-8 $emulator "$program" <"$transcripts/planet_sun_with_light_time.in" 2>"$work/err" | cat >"$work/out"
+    LC_ALL=C.UTF-8 ${emulator:+"$emulator"} "$program" <"$transcripts/planet_sun_with_light_time.in" 2>"$work/err" | cat >"$work/out"
     cmp "$work/out" "$transcripts/planet_sun_with_light_time.out" || fail "piped output differs"
     grep -q $'betr\xe4gt' "$work/out" || fail "no byte 0xE4"
     ;;
