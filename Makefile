@@ -7,8 +7,6 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # sources give the same bytes: the last commit's, or in a source tarball the one it carries.
 SOURCE_DATE_EPOCH ?= $(shell cat SOURCE_DATE_EPOCH 2>/dev/null || git log -1 --format=%ct 2>/dev/null)
 export SOURCE_DATE_EPOCH
-# The version, from its one place.
-VERSION := $(shell bash packaging/version.sh)
 
 .PHONY: all build program run test install clean package rpm windows bench wasi web-site web \
   distcheck release
@@ -98,7 +96,7 @@ web/node_modules/.package-lock.json: web/package-lock.json
 
 # The site in build-web/site/: any static host can serve it as it is.
 web-site: wasi web/node_modules/.package-lock.json
-	node web/build.mjs build-wasi/entfernungen.wasm build-web/site $(VERSION)
+	node web/build.mjs build-wasi/entfernungen.wasm build-web/site "$$(cat build-wasi/version.txt)"
 
 # The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
 web: web-site

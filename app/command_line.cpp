@@ -152,7 +152,8 @@ std::string shown_argument(std::string_view argument) {
 }
 
 void report_bad_argument(streams& io, std::string_view argument) {
-  std::string message = "entfernungen: unbekanntes Argument '";
+  std::string message(message_prefix);
+  message += "unbekanntes Argument '";
   message += shown_argument(argument);
   message += "'\nWeitere Informationen mit 'entfernungen --help'.\n";
   io.write_error(message);

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/case_name.hpp"
+
 namespace {
 
 struct shown_case {
@@ -60,9 +62,6 @@ TEST_P(shown_argument_test, shows_no_control_byte) {
   EXPECT_EQ(shown_argument(GetParam().argument), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, shown_argument_test, testing::ValuesIn(shown_cases),
-                         [](const testing::TestParamInfo<shown_case>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(cases, shown_argument_test, testing::ValuesIn(shown_cases), case_name{});
 
 }  // namespace

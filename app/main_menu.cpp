@@ -10,12 +10,12 @@
 namespace {
 
 void show_start_screen(console& con) {
-  clear_screen(con);
+  con.clear_screen();
   print_star_rule(con);
-  write_line(con,
-             "\n*Dieses Programm soll eine Vorstellung der Entfernung*"
-             "\n*der Himmelskoerper in unserer Umgebung vermitteln   *"
-             "\n*und so dazu beitragen, uns selbst besser zu orten.  *");
+  con.write("\n");
+  write_framed_line(con, "Dieses Programm soll eine Vorstellung der Entfernung");
+  write_framed_line(con, "der Himmelskoerper in unserer Umgebung vermitteln");
+  write_framed_line(con, "und so dazu beitragen, uns selbst besser zu orten.");
   print_star_rule(con);
   con.write("\n");
 }

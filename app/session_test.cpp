@@ -9,7 +9,9 @@
 
 #include "app/main_menu.hpp"
 #include "console/console.hpp"
+#include "console/kit.hpp"
 #include "platform/memory_streams.hpp"
+#include "tests/case_name.hpp"
 
 namespace {
 
@@ -88,7 +90,7 @@ TEST_P(session_table, ends_as_stated) {
   EXPECT_EQ(con.state(), c.state);
   EXPECT_EQ(io.output(), c.output);
   EXPECT_EQ(io.errors(), c.errors);
-  EXPECT_EQ(io.reads_before_prompt(), 0);
+  EXPECT_EQ(io.reads_not_after(prompt_end), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,9 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                      console_state::running,
                      "",
                      0}),
-    [](const testing::TestParamInfo<session_case>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    case_name{});
 
 // A session piped in whole is written in few pieces: one before the first wait for input, and one
 // when the input is used up; choice 0 ends it without a further wait.
@@ -142,7 +142,7 @@ TEST(session, a_piped_session_is_written_in_few_writes) {
   EXPECT_EQ(con.finish(), 0);
   EXPECT_GT(io.output().size(), 5000u);
   EXPECT_LE(io.writes(), 2);
-  EXPECT_EQ(io.reads_before_prompt(), 0);
+  EXPECT_EQ(io.reads_not_after(prompt_end), 0);
 }
 
 // Output that fails deep into a long session stops it at once: the bytes before the failure are

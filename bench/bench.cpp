@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "console/kit.hpp"
+
 namespace {
 
 constexpr int session_runs = 11;
@@ -222,8 +224,8 @@ int main(int argc, char** argv) {
       std::printf("  status %d, output did not end as expected\n", result.status);
     }
   };
-  memory_row("peak memory, 1,000 dialogues", small, "\\> ");
-  memory_row("peak memory, 300,000 dialogues", large, "\\> ");
+  memory_row("peak memory, 1,000 dialogues", small, prompt_end);
+  memory_row("peak memory, 300,000 dialogues", large, prompt_end);
   // The kilometre prompt gets PREFIX, 200 million times DIGIT, then SUFFIX. The files are written
   // a piece at a time: this process stays small, since its pages would count for the child's.
   const struct {

@@ -118,13 +118,14 @@ int console::finish() {
   flush();
   std::string_view what;
   if (state_ == console_state::read_failed) {
-    what = "entfernungen: Fehler beim Lesen der Eingabe: ";
+    what = "Fehler beim Lesen der Eingabe: ";
   } else if (state_ == console_state::write_failed) {
-    what = "entfernungen: Fehler beim Schreiben der Ausgabe: ";
+    what = "Fehler beim Schreiben der Ausgabe: ";
   } else {
     return 0;
   }
-  std::string message(what);
+  std::string message(message_prefix);
+  message += what;
   message += failure_;
   message += '\n';
   io_.write_error(message);

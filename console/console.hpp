@@ -3,7 +3,8 @@
 // person at a terminal sees each prompt before typing while a session piped in whole costs only a
 // few writes. A read or write failure, or the end of the input, stops the console: from then on the
 // readers report no number and every dialogue returns to its caller, up to the entry, which ends
-// the session with finish().
+// the session with finish(). The program has no exceptions (its WebAssembly build has none), so
+// every dialogue checks stopped() after each read and returns at once when it is set.
 //
 // The readers look at the input through peek() and consume(); only the console itself changes its
 // state and its buffers. Both buffers have a fixed size, so a session of any length and a number of
@@ -17,6 +18,9 @@
 #include <string_view>
 
 #include "platform/streams.hpp"
+
+// Every message on standard error starts with the program's name, as Unix programs do.
+constexpr std::string_view message_prefix = "entfernungen: ";
 
 enum class console_state {
   running,

@@ -6,25 +6,27 @@
 
 #include <string>
 
+#include "console/kit.hpp"
 #include "console/readers.hpp"
 #include "platform/memory_streams.hpp"
+#include "tests/case_name.hpp"
 
 namespace {
 
 TEST(console, holds_output_back_until_input_is_awaited) {
   memory_streams io("5 6\n");
   console con(io);
-  con.write("first\\> ");
+  con.write("first:\\> ");
   EXPECT_EQ(io.writes(), 0);
   EXPECT_EQ(read_number(con), 5);
   EXPECT_EQ(io.writes(), 1);
-  con.write("second\\> ");
+  con.write("second:\\> ");
   // The second number was read with the first: no read, so nothing needs to be shown yet.
   EXPECT_EQ(read_number(con), 6);
   EXPECT_EQ(io.writes(), 1);
-  EXPECT_EQ(io.reads_before_prompt(), 0);
+  EXPECT_EQ(io.reads_not_after(prompt_end), 0);
   EXPECT_EQ(con.finish(), 0);
-  EXPECT_EQ(io.output(), "first\\> second\\> ");
+  EXPECT_EQ(io.output(), "first:\\> second:\\> ");
 }
 
 TEST(console, long_output_is_written_in_pieces_without_waiting_for_input) {
@@ -92,8 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
         ctrl_z_case{"after_space", " \x1a\n7", true, {none, 7}, console_state::running},
         ctrl_z_case{"piped", "\x1a\n5", false, {none, 5}, console_state::running},
         ctrl_z_case{"piped_later_line", "5\n\x1a\n7", false, {5, none, 7}, console_state::running}),
-    [](const testing::TestParamInfo<ctrl_z_case>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    case_name{});
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The shared dialogue pieces: error message, menu prompt, rule lines, screen clearing, area menu.
+// The shared dialogue pieces: error message, prompts, rule lines and framed lines.
 #include "console/kit.hpp"
+
+#include <array>
 
 #include "console/readers.hpp"
 
@@ -8,6 +10,11 @@ namespace {
 constexpr std::string_view star_rule = "******************************************************";
 constexpr std::string_view equals_rule = "======================================================\n";
 static_assert(star_rule.size() == rule_width && equals_rule.size() == rule_width + 1);
+constexpr auto blanks = [] {
+  std::array<char, rule_width> text{};
+  text.fill(' ');
+  return text;
+}();
 
 }  // namespace
 
@@ -20,8 +27,13 @@ void say_wrong_input(console& con) {
   write_line(con, "\nFalsche Eingabe!\a");
 }
 
+void write_prompt(console& con, std::string_view question) {
+  con.write(question);
+  con.write(prompt_end);
+}
+
 void write_menu_prompt(console& con) {
-  con.write("Waehlen Sie einen Menuepunkt:\\> ");
+  write_prompt(con, "Waehlen Sie einen Menuepunkt");
 }
 
 void print_star_rule(console& con) {
@@ -32,15 +44,21 @@ void print_equals_rule(console& con) {
   con.write(equals_rule);
 }
 
-void clear_screen(console& con) {
-  con.clear_screen();
+void write_framed_line(console& con, std::string_view text) {
+  constexpr std::size_t inside = rule_width - 2;
+  con.write("*");
+  con.write(text.substr(0, inside));
+  if (text.size() < inside) {
+    con.write(std::string_view(blanks.data(), inside - text.size()));
+  }
+  con.write("*\n");
 }
 
-std::optional<std::int32_t> read_area_choice(console& con, std::string_view heading) {
+std::optional<std::int32_t> read_menu_choice(console& con, std::string_view menu,
+                                             std::int32_t highest) {
   std::optional<std::int32_t> choice;
-  while (!(choice && *choice >= 0 && *choice <= 2)) {
-    write_line(con, heading);
-    con.write("1\teinzelne Entfernung ermitteln\n2\tListe ausgeben\n0\tAbbrechen\n\n");
+  while (!(choice && *choice >= 0 && *choice <= highest)) {
+    con.write(menu);
     write_menu_prompt(con);
     choice = read_decimal(con);
     if (con.stopped()) {

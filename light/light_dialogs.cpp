@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "console/kit.hpp"
@@ -16,81 +17,57 @@ namespace {
 constexpr int general_form = -1;
 
 struct light_unit_row {
-  std::string_view prompt;
+  std::string_view menu_name;  // in the unit menu: "Entfernungen, die das Licht zuruecklegt in"
+  std::string_view unit;       // in the prompt, the result and the split of kilometres
   light_unit_factors factors;
-  std::string_view unit;  // in the result "<amount> <unit> sind <km> km."
   int km_decimals;
 };
 
-// Indexed by the unit choice minus one. The two shortest units print kilometres with two decimals;
-// the longer ones print "%g", since their figures run to many digits.
+// Indexed by the unit choice minus one, shortest first. The two shortest units print kilometres
+// with two decimals; the longer ones print "%g", since their figures run to many digits.
 constexpr std::array<light_unit_row, 7> light_unit_table{{
-    {"\nWie viele Lichtsekunden moechten Sie in km umrechnen?:\\> ", {1, 1, 1}, "Lichtsekunden", 2},
-    {"\nWie viele Lichtminuten moechten Sie in km umrechnen?:\\> ",
-     {seconds_per_minute, 1, 1},
-     "Lichtminuten",
-     2},
-    {"\nWie viele Lichtstunden moechten Sie in km umrechnen?:\\> ",
-     {seconds_per_hour, 1, 1},
-     "Lichtstunden",
-     general_form},
-    {"\nWie viele Lichttage moechten Sie in km umrechnen?:\\> ",
-     {seconds_per_hour, hours_per_day, 1},
-     "Lichttage",
-     general_form},
-    {"\nWie viele Lichtwochen moechten Sie in km umrechnen?:\\> ",
-     {seconds_per_hour, hours_per_day, days_per_week},
-     "Lichtwochen",
-     general_form},
-    {"\nWie viele Lichtmonate moechten Sie in km umrechnen?:\\> ",
-     {seconds_per_hour, hours_per_day, days_per_month},
-     "Lichtmonate",
-     general_form},
-    {"\nWie viele Lichtjahre moechten Sie in km umrechnen?:\\> ", light_year_factors, "Lichtjahre",
-     general_form},
+    {"Sekunden", "Lichtsekunden", {1, 1, 1}, 2},
+    {"Minuten", "Lichtminuten", {seconds_per_minute, 1, 1}, 2},
+    {"Stunden", "Lichtstunden", {seconds_per_hour, 1, 1}, general_form},
+    {"Tagen", "Lichttage", {seconds_per_hour, hours_per_day, 1}, general_form},
+    {"Wochen", "Lichtwochen", {seconds_per_hour, hours_per_day, days_per_week}, general_form},
+    {"Monaten", "Lichtmonate", {seconds_per_hour, hours_per_day, days_per_month}, general_form},
+    {"Jahren", "Lichtjahre", light_year_factors, general_form},
 }};
+constexpr auto unit_count = static_cast<std::int32_t>(light_unit_table.size());
 
-// The names of the counts of a kilometre split, largest first, each on a line after its count.
-constexpr std::array<std::string_view, 6> count_lines{
-    " Lichtjahre\n", " Lichtmonate\n",  " Lichtwochen\n",
-    " Lichttage\n",  " Lichtstunden\n", " Lichtminuten\n",
-};
-
-}  // namespace
-
-void light_menu(console& con) {
-  con.write(
-      "\n1\tLichtentfernung in Kilometer umrechnen"
-      "\n2\tKilometer in Lichtentfernung umrechnen\n0\tAbbruch\n\n");
-  write_menu_prompt(con);
-  const auto choice = read_number(con);
-  if (con.stopped() || choice == 0) {
-    return;
-  }
-  if (choice == 1) {
-    light_to_km_dialog(con);
-  } else if (choice == 2) {
-    km_to_light_dialog(con);
-  } else {
-    say_wrong_input(con);
-  }
+const light_unit_row& unit_row(std::int32_t choice) {
+  return light_unit_table[static_cast<std::size_t>(choice - 1)];
 }
 
+// The unit menu, composed once by the compiler.
+constexpr auto unit_menu_name = [](std::int32_t choice) {
+  return light_unit_table[static_cast<std::size_t>(choice - 1)].menu_name;
+};
+constexpr auto unit_choices = [] {
+  constexpr auto names = name_case::as_given;
+  std::array<char, compose_choices(unit_count, unit_menu_name, names, "Abbruch", nullptr)> text{};
+  compose_choices(unit_count, unit_menu_name, names, "Abbruch", text.data());
+  return text;
+}();
+
+// An amount of a light unit into kilometres.
 void light_to_km_dialog(console& con) {
-  con.write(
-      "\nEntfernungen, die das Licht zuruecklegt in\n"
-      "1 Sekunden\t2 Minuten\t3 Stunden\n4 Tagen\t\t5 Wochen\t6 Monaten\n"
-      "7 Jahren\t0 Abbruch\nIhre Auswahl:\\> ");
+  con.write("\nEntfernungen, die das Licht zuruecklegt in\n");
+  con.write(std::string_view(unit_choices.data(), unit_choices.size()));
+  write_prompt(con, "Ihre Auswahl");
   const auto choice = read_number(con);
   if (con.stopped() || choice == 0) {
     return;
   }
-  if (!choice || *choice < 0 || *choice > static_cast<int>(light_unit_table.size())) {
+  if (!choice || *choice < 0 || *choice > unit_count) {
     say_wrong_input(con);
     return;
   }
-  const light_unit_row& row = light_unit_table[static_cast<std::size_t>(*choice - 1)];
-  con.write(row.prompt);
+  const light_unit_row& row = unit_row(*choice);
+  con.write("\nWie viele ");
+  con.write(row.unit);
+  write_prompt(con, " moechten Sie in km umrechnen?");
   const auto amount = read_real(con);
   if (con.stopped()) {
     return;
@@ -113,8 +90,9 @@ void light_to_km_dialog(console& con) {
   con.write(" km.\n");
 }
 
+// A distance in kilometres into light-years down to light-seconds.
 void km_to_light_dialog(console& con) {
-  con.write("\nGeben Sie eine Entfernung in Kilometern ein:\\> ");
+  write_prompt(con, "\nGeben Sie eine Entfernung in Kilometern ein");
   const auto distance = read_real(con);
   if (con.stopped()) {
     return;
@@ -126,12 +104,35 @@ void km_to_light_dialog(console& con) {
     return;
   }
   con.write("\nDie Entfernung betraegt\n");
-  const std::array<std::uint32_t, 6> counts{units->years, units->months, units->weeks,
-                                            units->days,  units->hours,  units->minutes};
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    write_integer(con, counts[i]);
-    con.write(count_lines[i]);
+  // Largest first: the counts of the units from the year down to the minute, then the seconds.
+  const std::array<std::uint32_t, 6> counts{units->minutes, units->hours,  units->days,
+                                            units->weeks,   units->months, units->years};
+  for (std::int32_t choice = unit_count; choice > 1; --choice) {
+    write_integer(con, counts[static_cast<std::size_t>(choice - 2)]);
+    con.write(" ");
+    write_line(con, unit_row(choice).unit);
   }
   write_fixed(con, units->seconds, 6);
-  con.write(" Lichtsekunden\n");
+  con.write(" ");
+  write_line(con, unit_row(1).unit);
+}
+
+}  // namespace
+
+void light_menu(console& con) {
+  con.write(
+      "\n1\tLichtentfernung in Kilometer umrechnen"
+      "\n2\tKilometer in Lichtentfernung umrechnen\n0\tAbbruch\n\n");
+  write_menu_prompt(con);
+  const auto choice = read_number(con);
+  if (con.stopped() || choice == 0) {
+    return;
+  }
+  if (choice == 1) {
+    light_to_km_dialog(con);
+  } else if (choice == 2) {
+    km_to_light_dialog(con);
+  } else {
+    say_wrong_input(con);
+  }
 }

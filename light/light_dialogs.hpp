@@ -7,5 +7,3 @@
 
 // The submenu, shown once per main choice 3.
 void light_menu(console& con);
-void light_to_km_dialog(console& con);
-void km_to_light_dialog(console& con);

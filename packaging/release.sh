@@ -44,7 +44,7 @@ make windows
 make web-site
 
 # ZIP entries carry the files' times, which CPack takes from the moment it copies them.
-strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" "build-windows/entfernungen-$version-win64.zip"
+strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" build-windows/entfernungen-"$version"-*.zip
 
 web=entfernungen-$version-web
 rm -rf "build-web/$web"
@@ -52,11 +52,17 @@ cp -r build-web/site "build-web/$web"
 bash packaging/reproducible_tar.sh build-web "$web" "$staging/$web.tar.gz"
 rm -rf "build-web/$web"
 
+# The packages under the names CPack gave them, one of each.
+packages=(build-deb/entfernungen_"$version"_*.deb build-rpm/entfernungen-"$version"-*.rpm
+  build-windows/entfernungen-"$version"-*.zip)
+for package in "${packages[@]}"; do
+  [ -f "$package" ] || { echo "release.sh: no package $package" >&2; exit 1; }
+done
+[ ${#packages[@]} -eq 3 ] || { echo "release.sh: more packages than one of each:" "${packages[@]}" >&2; exit 1; }
+
 rm -rf dist
 mkdir dist
-cp "$tarball" "$staging/$web.tar.gz" "build-deb/entfernungen_${version}_amd64.deb" \
-  "build-rpm/entfernungen-$version-1.x86_64.rpm" "build-windows/entfernungen-$version-win64.zip" \
-  dist/
+cp "$tarball" "$staging/$web.tar.gz" "${packages[@]}" dist/
 (cd dist && sha256sum -- * >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS && sha256sum -c --quiet SHA256SUMS)
 echo "release.sh: dist/ holds"
 ls -l dist

@@ -5,20 +5,11 @@
 #include <cstring>
 #include <utility>
 
-namespace {
-
-// Every prompt of the program ends so.
-constexpr std::string_view prompt_end = "\\> ";
-
-}  // namespace
-
 memory_streams::memory_streams(std::string_view input, memory_streams_options options)
     : input_(input), options_(std::move(options)) {}
 
 read_result memory_streams::read_input(char* buffer, std::size_t size) {
-  if (!std::string_view(output_).ends_with(prompt_end)) {
-    ++reads_before_prompt_;
-  }
+  output_sizes_at_reads_.push_back(output_.size());
   if (input_pos_ >= options_.read_failure.at) {
     failure_text_ = options_.read_failure.text;
     return {read_status::failed, 0};
@@ -51,4 +42,11 @@ void memory_streams::write_error(std::string_view text) {
 
 bool memory_streams::clear_screen() {
   return write_output("\x1b[H\x1b[2J");
+}
+
+int memory_streams::reads_not_after(std::string_view prompt_end) const {
+  return static_cast<int>(std::count_if(
+      output_sizes_at_reads_.begin(), output_sizes_at_reads_.end(), [&](std::size_t size) {
+        return !std::string_view(output_).substr(0, size).ends_with(prompt_end);
+      }));
 }

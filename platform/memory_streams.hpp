@@ -1,15 +1,16 @@
 // The standard streams in memory, for the tests and the fuzzers: the input is a string given at the
 // start, and what the program writes is kept for the test to look at. A read or a write can be made
 // to fail at a chosen byte with a chosen error text, and the streams can pose as a terminal and as
-// a console whose lines may end the input with Ctrl-Z. On every read they also check the rule that
-// a person at a terminal depends on: the program has shown everything it wrote, which always ends
-// in a prompt, before it waits for input.
+// a console whose lines may end the input with Ctrl-Z. They also keep, for each read, how much had
+// been written before it, so that a test can check the rule that a person at a terminal depends
+// on: the program has shown everything it wrote, which always ends in a prompt, before it waits.
 #pragma once
 
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/streams.hpp"
 
@@ -47,8 +48,8 @@ class memory_streams final : public streams {
   const std::string& errors() const { return errors_; }
   // Calls that wrote to standard output.
   int writes() const { return writes_; }
-  // Reads asked for while the output so far did not end in a prompt.
-  int reads_before_prompt() const { return reads_before_prompt_; }
+  // Reads asked for while the output so far did not end in `prompt_end`.
+  int reads_not_after(std::string_view prompt_end) const;
 
  private:
   std::string input_;
@@ -58,5 +59,5 @@ class memory_streams final : public streams {
   std::string errors_;
   std::string failure_text_;
   int writes_ = 0;
-  int reads_before_prompt_ = 0;
+  std::vector<std::size_t> output_sizes_at_reads_;
 };

@@ -2,7 +2,10 @@
 #include "solar/planet_dialogs.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
@@ -13,15 +16,24 @@
 
 namespace {
 
+// The bodies in lower case, the Sun last, composed once by the compiler.
+constexpr auto planet_name = [](std::int32_t number) { return planet(number).name; };
+constexpr auto planet_choices = [] {
+  constexpr auto names = name_case::lower;
+  std::array<char, compose_choices(sun_number, planet_name, names, "Abbrechen", nullptr)> text{};
+  compose_choices(sun_number, planet_name, names, "Abbrechen", text.data());
+  return text;
+}();
+
 bool in_range(std::optional<std::int32_t> number, std::int32_t low, std::int32_t high) {
   return number && *number >= low && *number <= high;
 }
 
 // Asks whether the light travel time is wanted; every answer but 1 means no.
 bool wants_light_time(console& con) {
-  con.write(
-      "\nMoechten Sie wissen, wie lange das Licht fuer diese Entfernung braucht?\n"
-      "1 ja\t2 nein:\\> ");
+  write_prompt(con,
+               "\nMoechten Sie wissen, wie lange das Licht fuer diese Entfernung braucht?\n"
+               "1 ja\t2 nein");
   return read_number(con) == 1 && !con.stopped();
 }
 
@@ -36,51 +48,7 @@ void write_light_time(console& con, const light_time& time, std::string_view bet
   con.write(" Sekunden");
 }
 
-}  // namespace
-
-void planet_menu(console& con) {
-  const auto choice = read_area_choice(con, "\n\nDie Planeten des Sonnensystems\n");
-  if (choice == 1) {
-    choose_planets(con);
-  } else if (choice == 2) {
-    print_planet_list(con);
-  }
-}
-
-void choose_planets(console& con) {
-  while (!con.stopped()) {
-    con.write(
-        "\nEntfernungen in unserem Sonnensystem\n"
-        "1 merkur\t2 venus\t\t3 erde\n4 mars\t\t5 jupiter\t6 saturn\n"
-        "7 uranus\t8 neptun\t9 pluto\n10 sonne\t0 Abbrechen\n"
-        "\nBitte waehlen Sie einen Startplaneten aus:\\> ");
-    // Both numbers are asked for before either is looked at.
-    const auto start = read_number(con);
-    if (con.stopped()) {
-      return;
-    }
-    con.write("\nBitte waehlen Sie einen Zielplaneten aus:\\> ");
-    const auto target = read_number(con);
-    if (con.stopped()) {
-      return;
-    }
-    // Equality comes first: two equal numbers give 0 km even when they are 0 or out of range, and
-    // then end the selection unless they name a body. An unreadable entry equals nothing.
-    if (start && target && *start == *target) {
-      con.write("\nDie Entfernung betraegt 0 km.\n");
-      if (!in_range(start, 1, sun_number)) {
-        return;
-      }
-    } else if (!in_range(start, 0, sun_number) || !in_range(target, 0, sun_number)) {
-      say_wrong_input(con);
-    } else if (*start == 0 || *target == 0) {
-      return;
-    } else {
-      report_planet_pair(con, std::min(*start, *target), std::max(*start, *target));
-    }
-  }
-}
-
+// The distances of two different bodies numbered 1 to 10, near below far, and their light times.
 void report_planet_pair(console& con, std::int32_t near, std::int32_t far) {
   const planet_entry& inner = planet(near);
   if (far == sun_number) {
@@ -116,5 +84,53 @@ void report_planet_pair(console& con, std::int32_t near, std::int32_t far) {
     con.write(" bzw.\n");
     write_light_time(con, light_time_for(opposition), " ");
     con.write(".\n");
+  }
+}
+
+// Asks for a start and a target and reports their distance, until the user leaves with 0.
+void choose_planets(console& con) {
+  while (!con.stopped()) {
+    con.write("\nEntfernungen in unserem Sonnensystem\n");
+    con.write(std::string_view(planet_choices.data(), planet_choices.size()));
+    write_prompt(con, "\nBitte waehlen Sie einen Startplaneten aus");
+    // Both numbers are asked for before either is looked at.
+    const auto start = read_number(con);
+    if (con.stopped()) {
+      return;
+    }
+    write_prompt(con, "\nBitte waehlen Sie einen Zielplaneten aus");
+    const auto target = read_number(con);
+    if (con.stopped()) {
+      return;
+    }
+    // Equality comes first: two equal numbers give 0 km even when they are 0 or out of range, and
+    // then end the selection unless they name a body. An unreadable entry equals nothing.
+    if (start && target && *start == *target) {
+      con.write("\nDie Entfernung betraegt 0 km.\n");
+      if (!in_range(start, 1, sun_number)) {
+        return;
+      }
+    } else if (!in_range(start, 0, sun_number) || !in_range(target, 0, sun_number)) {
+      say_wrong_input(con);
+    } else if (*start == 0 || *target == 0) {
+      return;
+    } else {
+      report_planet_pair(con, std::min(*start, *target), std::max(*start, *target));
+    }
+  }
+}
+
+}  // namespace
+
+void planet_menu(console& con) {
+  const auto choice = read_menu_choice(con,
+                                       "\n\nDie Planeten des Sonnensystems\n"
+                                       "\n1\teinzelne Entfernung ermitteln\n2\tListe ausgeben"
+                                       "\n0\tAbbrechen\n\n",
+                                       2);
+  if (choice == 1) {
+    choose_planets(con);
+  } else if (choice == 2) {
+    print_planet_list(con);
   }
 }

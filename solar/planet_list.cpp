@@ -7,7 +7,7 @@
 
 namespace {
 
-// Right-aligned to 10 characters: Merkur has 8 digits, Venus to Jupiter 9, the rest 10.
+// Right-aligned to 10 characters: the nearest planet has 8 digits, the next four 9, the rest 10.
 constexpr std::size_t km_width = 10;
 
 }  // namespace

@@ -24,10 +24,11 @@ constexpr std::array<planet_entry, 10> planet_table{{
     {"Sonne", 0},
 }};
 
-// The number of the Sun in the selection menu.
-constexpr std::int32_t sun_number = 10;
+// The number of the Sun in the selection menu: the last.
+constexpr std::int32_t sun_number = static_cast<std::int32_t>(planet_table.size());
 
 // The entry under `number` (1 to 10) of the selection menu.
 constexpr const planet_entry& planet(std::int32_t number) {
   return planet_table[static_cast<std::size_t>(number - 1)];
 }
+static_assert(planet(sun_number).km == 0, "the Sun comes last, at no distance from itself");

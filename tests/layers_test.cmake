@@ -1,16 +1,11 @@
 # Holds the layers: every #include "dir/..." of the program's sources names its own layer or one
 # below it, and only platform/ includes the system's POSIX or Windows headers. A test file
-# (x_test.cpp) may also use the in-memory streams and the program's frame it tests.
-# Called by CTest as: cmake -DSOURCE_DIR=... -P this
-#
-# Each layer and the folders its files may include, itself first.
-set(allowed_platform platform)
-set(allowed_console console platform)
-set(allowed_light light console platform)
-set(allowed_stars stars light console platform)
-set(allowed_solar solar light console platform)
-set(allowed_app app stars solar light console platform)
-set(layers platform console light stars solar app)
+# (x_test.cpp) may also use the in-memory streams, the program's frame it tests and the tests'
+# own helpers.
+# Called by CTest as: cmake -DSOURCE_DIR=... -DLAYERS=FILE -P this
+# FILE, written when CMake configures, sets `layers` and, for each, `allowed_<layer>`: the folders
+# its files may include, read from the link lines of the layers' libraries.
+include("${LAYERS}")
 # Headers of the operating system, not of standard C or C++.
 set(system_header_pattern
   "^(unistd|windows|shellapi|io|fcntl|poll|pty|termios|langinfo|util|dirent|signal|spawn|wasi/.*|sys/.*)\\.h$")
@@ -23,7 +18,7 @@ foreach(layer ${layers})
     get_filename_component(name "${file}" NAME)
     set(allowed ${allowed_${layer}})
     if(name MATCHES "_test\\.cpp$")
-      list(APPEND allowed app)
+      list(APPEND allowed app tests)
     endif()
     foreach(line ${includes})
       if(line MATCHES "^#include \"([a-z_]+)/")

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/main_menu.hpp"
+#include "console/kit.hpp"
 #include "platform/memory_streams.hpp"
 
 namespace {
@@ -48,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(con.state() == console_state::running || con.state() == console_state::input_ended,
         "state");
   check(con.finish() == 0, "exit status");
-  check(io.reads_before_prompt() == 0, "a read before the output was shown");
+  check(io.reads_not_after(prompt_end) == 0, "a read before the output was shown");
   const std::string& output = io.output();
   // Each prompt ends in "\> " and is followed by one read, which consumes a byte or ends the run.
-  check(count(output, "\\> ") <= size + 1, "a prompt that consumed nothing");
+  check(count(output, prompt_end) <= size + 1, "a prompt that consumed nothing");
   check(output.size() <= output_before_input + output_per_input_byte * size, "output bound");
   for (const char c : output) {
     check(own_character(static_cast<unsigned char>(c)), "foreign character in the output");
