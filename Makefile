@@ -85,18 +85,15 @@ bench:
 	  -DENTFERNUNGEN_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target run_bench
 
-# The program for WebAssembly (WASI), its tests under node, and the web page around it.
+# The program for WebAssembly (WASI), its tests under node, and the web site around it.
 wasi:
 	cmake --preset wasi
 	$(call require_tests,build-wasi)
 	cmake --build --preset wasi -j $(JOBS)
 
-web/node_modules/.package-lock.json: web/package-lock.json
-	cd web && npm ci --no-audit --no-fund
-
-# The site in build-web/site/: any static host can serve it as it is.
-web-site: wasi web/node_modules/.package-lock.json
-	node web/build.mjs build-wasi/entfernungen.wasm build-web/site "$$(cat build-wasi/version.txt)"
+# The site in build-web/site/, built with the WebAssembly program: any static host can serve it as
+# it is.
+web-site: wasi
 
 # The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
 web: web-site

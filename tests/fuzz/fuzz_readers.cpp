@@ -1,6 +1,11 @@
 // Fuzz target: the three readers on arbitrary bytes, each checked against the C library. strtol and
 // strtod are not what the readers are built on, so they serve as an independent oracle: for every
 // remaining input, what a reader returns and how much it consumes must agree with them.
+// On the WebAssembly build, whose libc++ 14 has no std::from_chars for double, the real reader
+// hands its cleaned-up digits (at most 800 significant ones, the exponent saturated) to strtod
+// itself; there the oracle still checks the reader's own grammar, consumption, digit cutting and
+// overflow, but not the final rounding, which readers_test checks on that build with values
+// written out by hand and the fuzzers check on the native build, where from_chars converts.
 #include <algorithm>
 #include <bit>
 #include <climits>

@@ -1,9 +1,11 @@
 // The built program on standard streams left in non-blocking mode, as a shell or a previous program
 // may leave a terminal or a pipe: it must wait until they are ready, not take "try again" for a
-// failure. The test holds the input back and drains the output late, so the program meets both.
+// failure. The test holds the input back until the program has shown its first prompt, and drains
+// the output only once the program has filled the pipe, so the program meets both for certain.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -43,6 +46,34 @@ void set_nonblocking(int fd) {
   ASSERT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
 }
 
+// Waits until `done` holds, at most ten seconds; false if it never did.
+template <typename condition>
+bool wait_until(condition done) {
+  for (int waited = 0; waited < 1000; ++waited) {
+    if (done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Whether the program waits in poll(2), as Linux shows in /proc; nothing where that is not shown.
+std::optional<bool> waits_in_poll(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/wchan").c_str(), "r");
+  if (file == nullptr) {
+    return std::nullopt;
+  }
+  char text[128] = {};
+  const std::size_t got = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  const std::string wait(text, got);
+  if (wait.empty() || wait == "0") {
+    return std::nullopt;
+  }
+  return wait.find("poll") != std::string::npos;
+}
+
 std::string read_all(int fd) {
   std::string text;
   char chunk[65536];
@@ -64,8 +95,12 @@ TEST(nonblocking, input_is_waited_for) {
   ASSERT_NE(output, nullptr);
   const pid_t pid = start_program(input[0], ::fileno(output));
   ::close(input[0]);
-  // The program finds the pipe empty at its first read.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The program shows its first prompt before it reads, and then finds the pipe empty.
+  ASSERT_TRUE(wait_until([&] {
+    ::lseek(::fileno(output), 0, SEEK_SET);
+    return read_all(::fileno(output)).ends_with("Waehlen Sie einen Menuepunkt:\\> ") &&
+           waits_in_poll(pid).value_or(true);
+  })) << "no first prompt, or no wait for input";
   const std::string answers = "3 2 384400 0\n";
   ASSERT_EQ(::write(input[1], answers.data(), answers.size()),
             static_cast<ssize_t>(answers.size()));
@@ -92,8 +127,19 @@ TEST(nonblocking, output_is_waited_for) {
   set_nonblocking(output[1]);
   const pid_t pid = start_program(::fileno(input), output[1]);
   ::close(output[1]);
-  // The program fills the pipe before anyone reads it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The program fills the pipe before anyone reads it, and then waits for room: in poll(2) where
+  // Linux shows it, else once the pipe has stopped filling for a while.
+  int last = -1;
+  int still = 0;
+  ASSERT_TRUE(wait_until([&] {
+    int waiting = 0;
+    if (::ioctl(output[0], FIONREAD, &waiting) != 0 || waiting == 0) {
+      return false;
+    }
+    still = waiting == last ? still + 1 : 0;
+    last = waiting;
+    return waits_in_poll(pid).value_or(still >= 20);
+  })) << "the program never waited for room in the pipe";
   const std::string text = read_all(output[0]);
   ::close(output[0]);
   EXPECT_EQ(exit_status(pid), 0);
