@@ -1,5 +1,6 @@
 # What `cmake --install` puts where, and the packages CPack makes of it: on Windows a ZIP with the
-# .exe, the README and the licence at its root; elsewhere a Debian package (ENTFERNUNGEN_DEB, built
+# .exe, the German user's guide, the README and the licence in one folder named after the release;
+# elsewhere a Debian package (ENTFERNUNGEN_DEB, built
 # by `make package` in a folder of its own) with the man page and the changelog gzipped and the
 # copyright file and lintian's overrides where Debian wants them, or an RPM package (ENTFERNUNGEN_RPM, `make rpm`) with the
 # man page gzipped, the licence and the %changelog. Both changelogs are made from NEWS.md.
@@ -39,11 +40,27 @@ function(gzip_documents)
   endforeach()
   add_custom_target(package_documents ALL DEPENDS ${outputs})
 endfunction()
+# The German user's guide, the man page as HTML (build folder: anleitung.html), for the Windows ZIP
+# and the web site.
+function(add_user_guide)
+  find_program(ENTFERNUNGEN_MANDOC mandoc)
+  if(NOT ENTFERNUNGEN_MANDOC)
+    message(FATAL_ERROR "mandoc not found: the user's guide needs it (Debian package: mandoc)")
+  endif()
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/anleitung.html
+    COMMAND ${CMAKE_COMMAND} -DMANDOC=${ENTFERNUNGEN_MANDOC}
+      -DMAN_PAGE=${PROJECT_BINARY_DIR}/entfernungen.1 -DOUTPUT=${PROJECT_BINARY_DIR}/anleitung.html
+      -P ${PROJECT_SOURCE_DIR}/cmake/user_guide.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/entfernungen.1.in ${PROJECT_SOURCE_DIR}/cmake/user_guide.cmake)
+  add_custom_target(user_guide ALL DEPENDS ${PROJECT_BINARY_DIR}/anleitung.html)
+endfunction()
+
 if(WIN32)
+  add_user_guide()
   install(TARGETS entfernungen RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/anleitung.html DESTINATION .)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 elseif(ENTFERNUNGEN_DEB)
   install(TARGETS entfernungen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/entfernungen)
@@ -85,6 +102,9 @@ elseif(ENTFERNUNGEN_RPM)
 else()
   install(TARGETS entfernungen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_BINARY_DIR}/entfernungen.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
+    add_user_guide()  # for the web site
+  endif()
 endif()
 
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

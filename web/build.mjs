@@ -2,7 +2,8 @@
 // (bundled by esbuild) inside it; the program's worker and WebAssembly; the manifest and icons
 // (drawn from one SVG by rsvg-convert); and the service worker, which gets the list of the site's
 // files and a cache name made from their content. All in one folder that any static host can serve.
-// Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION
+// The German user's guide (the man page as HTML) goes beside the page.
+// Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
@@ -14,9 +15,9 @@ import { run_program } from './src/program.js';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const source = join(here, 'src');
-const [wasm, site, version] = process.argv.slice(2);
-if (!wasm || !site || !version) {
-  console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION');
+const [wasm, site, version, guide] = process.argv.slice(2);
+if (!wasm || !site || !version || !guide) {
+  console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html');
   process.exit(2);
 }
 // What the program writes up to its first read of input, as text.
@@ -93,6 +94,7 @@ for (const [svg, size, png] of icons) {
     join(source, svg)]);
 }
 await copyFile(wasm, join(site, 'entfernungen.wasm'));
+await copyFile(guide, join(site, 'anleitung.html'));
 
 // Every file so far, and the page's own address, which a visitor navigates to.
 const files = (await readdir(site)).sort();
