@@ -1,25 +1,29 @@
 // The page in a real browser: headless Chromium (Debian's package) driven by playwright-core. The
-// site is served on a free port, with and without the isolation headers (without them, the page's
-// service worker must supply them). Each check is a person's use of the page:
+// site is served on a free port as any static host serves it, with no special headers. Each check
+// is a person's use of the page:
 //   desktop     a session typed key by key: the first screen written once, figures, the umlaut, a
 //               Backspace correction, Ctrl-D at a prompt, and Enter starting the program again on
-//               an empty log;
+//               an empty log; with service workers blocked, and inside a cross-origin frame;
+//   early line  a line typed and sent while the page's script is still held back is answered;
+//   failure     the worker's script missing: a German alert;
 //   first screen  in the page before any script runs: the program's own, as a transcript has it;
 //   phones      320 and 390 px wide with touch: no sideways scrolling, the prompt on screen, a tap
 //               focuses the field, and three conversions typed the three ways phone keyboards send
 //               text (key 229 with inserted text, unawaited and awaited, and a growing composition);
-//   access      axe-core's WCAG 2.1 A and AA rules at the start and after a session, the answer in
-//               Chromium's accessibility tree inside the live region, the field's name, the language;
-//   offline     installable, and after one visit, with the server gone: a reload, a session, the
-//               program ended and started again;
+//   access      axe-core's WCAG 2.1 A and AA rules at the start and after a session in the light
+//               and the dark scheme, the answer in Chromium's accessibility tree inside the live
+//               region, the field's name (the question), the language;
+//   offline     installable, its copy filled again after it was deleted, and after one visit,
+//               with the server gone: a reload, a session, the program ended and started again;
 //   keys        Ctrl-C with a selection copies and the program goes on, without one it ends the
 //               program; a three-line paste gives three answers; a 1 MB paste reaches the program
 //               whole and in order (the longest main-thread task meanwhile is printed).
 // Screenshots go into the output folder. With --measure it instead loads the page 10 times and
-// prints the median time to the first prompt beside a blank page's first script.
+// prints the median time to the first prompt beside a blank page's first script (User Timing marks).
 // Usage: [ONLY=TEXT] node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
 import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -121,15 +125,16 @@ async function open_page(context, url) {
   });
   await page.goto(url);
   const text = await wait_for_prompt(page, main_prompt);
-  assert.ok(await page.evaluate(() => window.crossOriginIsolated), 'the page is not isolated');
   // The screen was cleared: the start screen's first rule begins the log.
   assert.ok(text.startsWith(`${rule}\n`), 'the log does not start with the start screen');
   return { page, errors };
 }
 
-async function desktop(browser, url, name) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+async function desktop(browser, url, name, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
   const { page, errors } = await open_page(context, url);
+  let loads = 0;
+  page.on('load', () => ++loads);
   await page.click('#console');
   await convert(page, conversions[0]);
 
@@ -185,7 +190,92 @@ async function desktop(browser, url, name) {
   const light = await wait_for_prompt(page, main_prompt);
   assert.ok(light.startsWith(`${start_screen}3\n\n1\tLichtentfernung in Kilometer umrechnen\n`),
     `after a restart the log is:\n${light}`);
+  // A line that starts the program again is echoed and answered.
+  await answer(page, '0');
+  await wait_for_prompt(page, main_prompt);
+  await answer(page, '0');
+  await wait_for_text(page, end_text);
+  await answer(page, '3');
+  const echoed = await wait_for_prompt(page, main_prompt);
+  assert.ok(echoed.startsWith(`${start_screen}3\n\n1\tLichtentfernung in Kilometer umrechnen\n`),
+    `after a restart with a line the log is:\n${echoed}`);
+  assert.equal(loads, 0, 'the page loaded itself again');
   assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// The page inside a page of another origin (a school platform's, say): a whole dialogue.
+async function in_a_frame(browser, url) {
+  const parent = createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end('<!doctype html>'
+      + '<html lang="de"><title>Schule</title><iframe src="' + url + '" title="Entfernungen" '
+      + 'width="1000" height="700"></iframe></html>');
+  });
+  await new Promise((resolve) => parent.listen(0, '127.0.0.1', resolve));
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(`http://127.0.0.1:${parent.address().port}/`);
+    const frame = page.frames().find((f) => f.url().startsWith(url));
+    assert.ok(frame, 'no frame with the page');
+    assert.notEqual(new URL(frame.url()).origin, new URL(page.url()).origin, 'not cross-origin');
+    await wait_for_prompt(frame, main_prompt);
+    await frame.click('#console');
+    // Keys go to the page, which passes them to the focused field in the frame.
+    await convert({ evaluate: (...args) => frame.evaluate(...args), keyboard: page.keyboard },
+      conversions[1]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    parent.closeAllConnections();
+    parent.close();
+  }
+}
+
+// A line typed and sent before the page's script runs (the server holds it back) is answered once
+// the program starts, after its first screen, with its echo.
+async function early_line(browser) {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  const server = await serve(site, 0, { hold_page: held });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'commit' });
+    await page.waitForSelector('#line');
+    await page.click('#line');
+    await answer(page, '3 2 384400');
+    assert.equal(await page.evaluate(() => location.search), '', 'the form was sent');
+    release();
+    const text = await wait_until(page, 'the answer to the early line',
+      (log) => log.includes('\n1.282220 Lichtsekunden\n') && log.endsWith(main_prompt));
+    assert.ok(text.startsWith(`${start_screen}3 2 384400\n`), `the log is:\n${text}`);
+    assert.ok(text.includes('\n1.282220 Lichtsekunden\n'), 'no answer to the early line');
+    assert.deepEqual(errors, []);
+  } finally {
+    release();
+    await context.close();
+    server.closeAllConnections();
+    server.close();
+  }
+}
+
+// The worker's script missing: within 5 s a German alert says what failed and what to do.
+async function missing_worker(browser, url) {
+  const context = await browser.newContext();
+  await context.route('**/worker-*.js', (route) => route.fulfill({ status: 404, body: '' }));
+  const page = await context.newPage();
+  await page.goto(url);
+  const alert = page.locator('[role="alert"]');
+  await alert.waitFor({ state: 'visible', timeout: 5000 });
+  const said = await alert.textContent();
+  assert.match(said, /nicht gestartet werden.*Bitte laden Sie die Seite neu\./s, said);
   await context.close();
 }
 
@@ -259,7 +349,7 @@ async function phone(browser, url, width, height) {
   assert.ok(font_size >= 12, `the program's text is ${font_size} px`);
   // The prompt's last characters, on screen, and a tap on them.
   const prompt = await page.evaluate(() => {
-    const text = document.getElementById('output').lastChild;
+    const text = document.getElementById('output').lastChild.lastChild.firstChild;
     const range = document.createRange();
     range.setStart(text, text.length - 3);
     range.setEnd(text, text.length - 1);
@@ -284,6 +374,33 @@ async function phone(browser, url, width, height) {
     }
   }
   await no_sideways_scrolling(page, 'after typing');
+  // The star list keeps its columns: each row on one line.
+  await answer(page, '1 2');
+  await wait_for_text(page, 'Mintaka');
+  const wrapped = await page.evaluate(() => {
+    const rows = [];
+    for (const block of document.querySelectorAll('#output > div')) {
+      const text = block.lastChild;
+      if (text.nodeType !== Node.TEXT_NODE || !text.data.includes('Mintaka')) {
+        continue;
+      }
+      let at = 0;
+      for (const row of text.data.split('\n')) {
+        if (/\d\.\d $/.test(row)) {
+          const range = document.createRange();
+          range.setStart(text, at);
+          range.setEnd(text, at + row.length);
+          const tops = new Set([...range.getClientRects()].map((box) => Math.round(box.top)));
+          if (tops.size > 1) {
+            rows.push(row);
+          }
+        }
+        at += row.length + 1;
+      }
+    }
+    return rows;
+  });
+  assert.deepEqual(wrapped, [], `rows of the star list wrap at ${width} px`);
   // The page brings the field into view on the frame after the output: measured a frame later.
   const field = await page.evaluate(() => new Promise((resolve) => {
     requestAnimationFrame(() => requestAnimationFrame(() => {
@@ -308,9 +425,13 @@ async function axe_violations(page) {
   });
 }
 
-async function accessibility(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+async function accessibility(browser, url, scheme) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+    colorScheme: scheme });
   const { page } = await open_page(context, url);
+  const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  const [red] = background.match(/\d+/g).map(Number);
+  assert.ok(scheme === 'light' ? red > 200 : red < 60, `a ${scheme} page with ${background}`);
   assert.deepEqual(await axe_violations(page), [], 'axe at the start');
   await page.click('#console');
   await convert(page, conversions[0]);
@@ -341,7 +462,10 @@ async function accessibility(browser, url) {
   const focused = nodes.find((node) => node.role?.value === 'textbox' && node.properties?.some(
     (p) => p.name === 'focused' && p.value.value === true));
   assert.ok(focused, 'no focused text field');
-  assert.equal(focused?.name?.value, 'Eingabe', 'the focused field has no German name');
+  assert.equal(focused?.name?.value, 'Waehlen Sie einen Menuepunkt',
+    'the focused field is not named by the question');
+  // The prompt's end is not read out.
+  assert.ok(!texts.join('').includes(':\\>'), 'the prompt\'s end is in the accessibility tree');
   await context.close();
 }
 
@@ -365,12 +489,32 @@ async function offline(url, server, name) {
     const manifest = await cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, [], 'manifest errors');
 
+    // The copy deleted while the service worker stays: the next visit fills it again.
+    const files = await page.evaluate(async () => {
+      const name = (await caches.keys()).find((key) => key.startsWith('entfernungen-'));
+      const count = (await (await caches.open(name)).keys()).length;
+      await caches.delete(name);
+      return count;
+    });
+    await page.reload();
+    await wait_for_prompt(page, main_prompt);
+    await page.click('#console');
+    await convert(page, conversions[0]);
+    await page.evaluate(async (count) => {
+      for (;;) {
+        const name = (await caches.keys()).find((key) => key.startsWith('entfernungen-'));
+        if (name && (await (await caches.open(name)).keys()).length >= count) {
+          return;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }, files);
+
     server.closeAllConnections();
     await new Promise((resolve) => server.close(resolve));
     await context.setOffline(true);
     await page.reload();
     await wait_for_prompt(page, main_prompt);
-    assert.ok(await page.evaluate(() => window.crossOriginIsolated), 'offline: not isolated');
     await page.click('#console');
     await convert(page, conversions[1]);
     await answer(page, '0');
@@ -394,6 +538,23 @@ async function keys(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   await context.addInitScript(() => {
+    // What the program writes, as its worker sends it, whatever the log keeps of it: from here
+    // window.answers() gives the answers of the kilometre splits since window.answers_from.
+    window.program_output = '';
+    window.answers_from = 0;
+    window.answers = () => window.program_output.slice(window.answers_from)
+      .match(/^[0-9.]+ Lichtsekunden$/gm) ?? [];
+    const decoder = new TextDecoder();
+    window.Worker = class extends window.Worker {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener('message', ({ data }) => {
+          if (data.kind === 'output') {
+            window.program_output += decoder.decode(data.bytes, { stream: true });
+          }
+        });
+      }
+    };
     window.long_tasks = [];
     new PerformanceObserver((list) => {
       window.long_tasks.push(...list.getEntries().map((entry) => entry.duration));
@@ -436,21 +597,11 @@ async function keys(browser, url) {
 
   // Three lines pasted while it runs: three answers.
   await page.evaluate(() => {
-    window.answers = [];
-    new MutationObserver((records) => {
-      for (const record of records) {
-        for (const node of record.addedNodes) {
-          const found = node.textContent.match(/\n[0-9.]+ Lichtsekunden\n/g);
-          if (found) {
-            window.answers.push(...found.map((line) => line.trim()));
-          }
-        }
-      }
-    }).observe(document.getElementById('output'), { childList: true });
+    window.answers_from = window.program_output.length;
   });
   await paste(page, conversions.map((c) => `3\n2\n${c.km}\n`).join(''));
-  await page.waitForFunction(() => window.answers.length >= 3, null, { timeout: wait_ms });
-  assert.deepEqual(await page.evaluate(() => window.answers),
+  await page.waitForFunction(() => window.answers().length >= 3, null, { timeout: wait_ms });
+  assert.deepEqual(await page.evaluate(() => window.answers()),
     conversions.map((c) => c.lines[1]));
 
   // Control characters in a pasted line are dropped from its echo, as from the program's output.
@@ -469,15 +620,17 @@ async function keys(browser, url) {
     expected.push(`${(km / 299792.46).toFixed(6)} Lichtsekunden`);
   }
   await page.evaluate(() => {
-    window.answers = [];
+    window.answers_from = window.program_output.length;
     window.long_tasks = [];
   });
   const started = Date.now();
   await paste(page, big);
-  await page.waitForFunction((n) => window.answers.length >= n, count, { timeout: 120000 });
+  await page.waitForFunction((n) => window.answers().length >= n, count, { timeout: 120000 });
   text = await wait_for_prompt(page, main_prompt);
   const seconds = ((Date.now() - started) / 1000).toFixed(1);
-  assert.deepEqual(await page.evaluate(() => window.answers), expected);
+  assert.deepEqual(await page.evaluate(() => window.answers()), expected);
+  // The log keeps the last of them.
+  assert.ok(text.includes(`\n${expected.at(-1)}\n`), 'the last answer is not in the log');
   const longest = await page.evaluate(() => Math.max(0, ...window.long_tasks));
   const lines = text.split('\n').length;
   assert.ok(lines <= 5001, `the log holds ${lines} lines`);
@@ -500,13 +653,8 @@ async function measure(browser, url) {
   const blank_times = [];
   for (let i = 0; i < 10; ++i) {
     const blank = await browser.newContext();
-    // Served as the site is, with the isolation headers, which cost a browsing context group.
     await blank.route('**/blank-for-measuring.html', (route) => route.fulfill({
       contentType: 'text/html',
-      headers: {
-        'Cross-Origin-Opener-Policy': 'same-origin',
-        'Cross-Origin-Embedder-Policy': 'require-corp',
-      },
       body: '<!doctype html><title>-</title><script>window.first_script_ms = performance.now()</script>',
     }));
     const blank_page = await blank.newPage();
@@ -516,13 +664,17 @@ async function measure(browser, url) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.first_prompt_ms !== undefined, null,
+    const mark = (name) => page.evaluate(
+      (n) => performance.getEntriesByName(n, 'mark')[0]?.startTime, name);
+    await page.waitForFunction(
+      () => performance.getEntriesByName('entfernungen-first-prompt', 'mark').length > 0, null,
       { timeout: wait_ms });
-    prompt_times.push(await page.evaluate(() => window.first_prompt_ms));
+    prompt_times.push(await mark('entfernungen-first-prompt'));
     // Pages before this one did not note their first read.
-    if (await page.waitForFunction(() => window.first_read_ms !== undefined, null,
+    if (await page.waitForFunction(
+      () => performance.getEntriesByName('entfernungen-first-read', 'mark').length > 0, null,
       { timeout: 5000 }).then(() => true, () => false)) {
-      read_times.push(await page.evaluate(() => window.first_read_ms));
+      read_times.push(await mark('entfernungen-first-read'));
     }
     await context.close();
   }
@@ -551,9 +703,9 @@ async function check(name, run) {
   }
 }
 
-// serving(headers, run): the site on a free port for `run(url, server)`.
-async function serving(headers, run) {
-  const server = await serve(site, 0, headers);
+// serving(run): the site on a free port for `run(url, server)`.
+async function serving(run) {
+  const server = await serve(site, 0);
   try {
     await run(`http://127.0.0.1:${server.address().port}/`, server);
   } finally {
@@ -567,20 +719,22 @@ const browser = await chromium.launch({ executablePath: chromium_path, args: chr
 try {
   console.log(`browser: Chromium ${browser.version()}`);
   if (mode === '--measure') {
-    await serving(true, (url) => measure(browser, url));
+    await serving((url) => measure(browser, url));
   } else {
-    for (const headers of [true, false]) {
-      const name = headers ? 'with-headers' : 'without-headers';
-      await serving(headers, (url) => check(`desktop, ${name}`, () => desktop(browser, url, name)));
-      await serving(headers, (url, server) => check(`offline and installable, ${name}`,
-        () => offline(url, server, name)));
-    }
-    await serving(true, async (url) => {
+    await serving(async (url, server) => {
+      await check('desktop', () => desktop(browser, url, 'desktop'));
+      await check('desktop, service workers blocked', () => desktop(browser, url,
+        'no-service-worker', { serviceWorkers: 'block' }));
+      await check('in a cross-origin frame', () => in_a_frame(browser, url));
+      await check('early line', () => early_line(browser));
+      await check('worker script missing', () => missing_worker(browser, url));
       await check('phone 320x640', () => phone(browser, url, 320, 640));
       await check('phone 390x844', () => phone(browser, url, 390, 844));
       await check('first screen without scripts', () => first_screen(browser, url));
-      await check('accessibility', () => accessibility(browser, url));
+      await check('accessibility, light', () => accessibility(browser, url, 'light'));
+      await check('accessibility, dark', () => accessibility(browser, url, 'dark'));
       await check('copy, paste and keys', () => keys(browser, url));
+      await check('offline and installable', () => offline(url, server, 'offline'));
     });
   }
 } finally {

@@ -1,12 +1,14 @@
 // Builds the site: the page, with the program's first screen and the page's own script and styles
-// (bundled by esbuild) inside it; the program's worker and WebAssembly; the manifest and icons
-// (drawn from one SVG by rsvg-convert); and the service worker, which gets the list of the site's
-// files and a cache name made from their content. All in one folder that any static host can serve.
-// The German user's guide (the man page as HTML) goes beside the page.
+// (bundled by esbuild) inside it; the program's worker and WebAssembly, under names made from their
+// content, so that a page never meets the files of another build; the manifest and icons (drawn
+// from one SVG by rsvg-convert); the German user's guide (the man page as HTML); and the service
+// worker, which gets the list of the site's files and a cache name made from their content. All in
+// one folder that any static host can serve, with no special headers.
+// PROGRAM.wasm is the page's copy of the program, whose reads may suspend (Asyncify).
 // Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, readFile, readdir, rename, rm, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
@@ -21,12 +23,12 @@ if (!wasm || !site || !version || !guide) {
   process.exit(2);
 }
 // What the program writes up to its first read of input, as text.
-function first_screen(module) {
+async function first_screen(module) {
   let output = '';
   const decoder = new TextDecoder('utf-8', { fatal: true });
   const reads = new Error('the program reads');
   try {
-    run_program(module, (bytes) => {
+    await run_program(module, (bytes) => {
       output += decoder.decode(bytes, { stream: true });
     }, () => {
       throw reads;
@@ -51,7 +53,25 @@ function first_screen_html(text) {
   return (lines === '' ? '' : `<div>${escaped(lines)}</div>`) + escaped(prompt);
 }
 
-const screen = first_screen(new WebAssembly.Module(await readFile(wasm)));
+// The end of every prompt, from the program's own sources, where it is defined once.
+async function prompt_end() {
+  const kit = await readFile(join(here, '..', 'console', 'kit.hpp'), 'utf8');
+  const found = kit.match(/constexpr std::string_view prompt_end = "((?:[^"\\]|\\.)*)";/);
+  if (!found) {
+    throw new Error('console/kit.hpp defines no prompt_end');
+  }
+  // The C++ escapes it uses (\\ only) read the same as JSON's.
+  return JSON.parse(`"${found[1]}"`);
+}
+
+// A name for the file made from its content: NAME-HASH.EXT.
+function hashed_name(name, content) {
+  const hash = createHash('sha256').update(content).digest('hex').slice(0, 12);
+  return name.replace(/(\.[a-z]+)$/, `-${hash}$1`);
+}
+
+const program = await readFile(wasm);
+const screen = await first_screen(new WebAssembly.Module(program));
 await rm(site, { recursive: true, force: true });
 await mkdir(site, { recursive: true });
 const bundle = {
@@ -62,10 +82,21 @@ const bundle = {
   outdir: site,
   logLevel: 'warning',
 };
+// The worker and the program first, since the page names them.
+await esbuild.build({ ...bundle, entryPoints: { worker: join(source, 'worker.js') } });
+const worker_file = hashed_name('worker.js', await readFile(join(site, 'worker.js')));
+await rename(join(site, 'worker.js'), join(site, worker_file));
+const wasm_file = hashed_name('entfernungen.wasm', program);
+await writeFile(join(site, wasm_file), program);
 await esbuild.build({
   ...bundle,
-  entryPoints: { main: join(source, 'main.js'), worker: join(source, 'worker.js') },
-  define: { FIRST_SCREEN: JSON.stringify(screen) },
+  entryPoints: { main: join(source, 'main.js') },
+  define: {
+    FIRST_SCREEN: JSON.stringify(screen),
+    PROMPT_END: JSON.stringify(await prompt_end()),
+    WORKER_FILE: JSON.stringify(worker_file),
+    WASM_FILE: JSON.stringify(wasm_file),
+  },
 });
 // The page's script and styles go into the page itself.
 const inline = {};
@@ -93,7 +124,6 @@ for (const [svg, size, png] of icons) {
   execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`, '-o', join(site, png),
     join(source, svg)]);
 }
-await copyFile(wasm, join(site, 'entfernungen.wasm'));
 await copyFile(guide, join(site, 'anleitung.html'));
 
 // Every file so far, and the page's own address, which a visitor navigates to.
@@ -105,7 +135,7 @@ for (const file of files) {
 }
 await esbuild.build({
   ...bundle,
-  entryPoints: { isolation: join(source, 'isolation.js') },
+  entryPoints: { service_worker: join(source, 'service_worker.js') },
   define: {
     PRECACHE_NAME: JSON.stringify(`entfernungen-${hash.digest('hex').slice(0, 16)}`),
     PRECACHE_FILES: JSON.stringify(['./', ...files]),

@@ -1,6 +1,7 @@
-// Serves the built site on 127.0.0.1, with the two headers that make the page cross-origin
-// isolated (or without them, to test the service worker that adds them).
-// Usage: node serve.mjs SITE_DIR [PORT] [--no-isolation-headers]
+// Serves the built site on 127.0.0.1, as any static host would: no special headers.
+// For the browser tests, `hold_page` (a promise) holds back the page's last script until it
+// resolves, as a slow network would, so that a person can type before the page's script runs.
+// Usage: node serve.mjs SITE_DIR [PORT]
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
@@ -17,36 +18,47 @@ const types = {
 };
 
 // Starts serving `site` on `port` (0: any free port); resolves to the server once it listens.
-export function serve(site, port, isolation_headers = true) {
+export function serve(site, port, { hold_page = null } = {}) {
   const root = normalize(site);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();  // a malformed address
+      return;
+    }
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
     // Nothing outside the site is served.
     if (file !== root && !file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
+    let body;
     try {
-      const body = await readFile(file);
-      const headers = {
-        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-      };
-      if (isolation_headers) {
-        headers['Cross-Origin-Opener-Policy'] = 'same-origin';
-        headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
-      }
-      response.writeHead(200, headers).end(body);
+      body = await readFile(file);
     } catch {
       response.writeHead(404).end();
+      return;
     }
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    });
+    const held = hold_page && extname(file) === '.html' ? body.lastIndexOf('<script>') : -1;
+    if (held < 0) {
+      response.end(body);
+      return;
+    }
+    response.write(body.subarray(0, held));
+    await hold_page;
+    response.end(body.subarray(held));
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [site, port = '8080', flag] = process.argv.slice(2);
-  const server = await serve(site, Number(port), flag !== '--no-isolation-headers');
+  const [site, port = '8080'] = process.argv.slice(2);
+  const server = await serve(site, Number(port));
   console.log(`http://127.0.0.1:${server.address().port}/ (Strg-C beendet)`);
 }

@@ -1,8 +1,11 @@
 // The console in the page: the program's output in a log, and a text field after the last prompt
 // for the line being typed. The log is a polite live region, so screen readers read what the
-// program writes; the field is a native input, so the browser does all editing (on-screen
-// keyboards and input methods included). This file knows nothing of the program: it shows bytes,
-// and reports lines and keys to the handlers it is given.
+// program writes, each piece once: a line already read out (a prompt) is hidden from them when the
+// answer typed after it finishes it, and so is the prompt's end. The field's name is the question
+// the prompt asks. The field is a native input, so the browser does all editing (on-screen
+// keyboards and input methods included). Output is shown once a frame, however fast it comes.
+// This file knows nothing of the program but how its prompts end: it shows bytes, and reports
+// lines and keys to the handlers it is given.
 
 // A terminal's scrollback: hours of use stay bounded.
 const MAX_LINES = 5000;
@@ -73,15 +76,36 @@ export function take_controls(text, state) {
 }
 
 // handlers: line(text) for Enter, end_of_input(text) for Ctrl-D, interrupt() for Ctrl-C without a
-// selection, lines(text) for a paste of whole lines (each ending in "\n").
-export function open_console(form, output, field, handlers) {
+// selection, lines(text) for a paste of whole lines (each ending in "\n"). prompt_end: how every
+// prompt of the program ends.
+export function open_console(form, output, field, handlers, prompt_end) {
   const decoder = new TextDecoder();
   const controls = { pending: '' };
-  // The text after the last newline.
-  const partial = document.createTextNode('');
+  const field_name = field.getAttribute('aria-label');
+  // The text after the last newline: a question, and the prompt's end hidden from screen readers.
+  const partial = document.createElement('span');
+  const question = document.createTextNode('');
+  const ending = document.createElement('span');
+  ending.setAttribute('aria-hidden', 'true');
+  partial.append(question, ending);
   output.replaceChildren(partial);
+  let line = '';
   let lines = 0;
   let scroll_pending = false;
+  let unshown = '';  // output waiting for the next frame
+  let frame_pending = false;
+
+  function set_line(text) {
+    line = text;
+    if (prompt_end && text.endsWith(prompt_end)) {
+      question.data = text.slice(0, -prompt_end.length);
+      ending.textContent = prompt_end;
+      field.setAttribute('aria-label', question.data.replace(/\s+/g, ' ').trim() || field_name);
+    } else {
+      question.data = text;
+      ending.textContent = '';
+    }
+  }
 
   function keep_in_view() {
     if (scroll_pending) {
@@ -120,11 +144,18 @@ export function open_console(form, output, field, handlers) {
   function append(text) {
     const last_newline = text.lastIndexOf('\n');
     if (last_newline < 0) {
-      partial.data += text;
+      set_line(line + text);
     } else {
       const block = document.createElement('div');
-      block.textContent = partial.data + text.slice(0, last_newline + 1);
-      partial.data = text.slice(last_newline + 1);
+      if (line !== '') {
+        // Read out when it came; now only the rest of its line is new.
+        const said = document.createElement('span');
+        said.setAttribute('aria-hidden', 'true');
+        said.textContent = line;
+        block.append(said);
+      }
+      block.append(text.slice(0, last_newline + 1));
+      set_line(text.slice(last_newline + 1));
       output.insertBefore(block, partial);
       lines += count_lines(text);
       trim();
@@ -132,12 +163,37 @@ export function open_console(form, output, field, handlers) {
     keep_in_view();
   }
 
-  function clear() {
-    partial.data = '';
+  // Empties the log, as the program's screen clear does.
+  function clear_log() {
+    set_line('');
     output.replaceChildren(partial);
     lines = 0;
-    controls.pending = '';
     keep_in_view();
+  }
+
+  // Shows the output that came since the last frame. Lines that the scrollback would drop at once
+  // are not laid out at all.
+  function show() {
+    frame_pending = false;
+    if (unshown === '') {
+      return;
+    }
+    const taken = take_controls(unshown, controls);
+    unshown = '';
+    let text = taken.text;
+    if (taken.cleared) {
+      clear_log();
+    }
+    let excess = count_lines(text) - MAX_LINES;
+    if (excess > 0) {
+      let cut = 0;
+      for (; excess > 0; --excess) {
+        cut = text.indexOf('\n', cut) + 1;
+      }
+      clear_log();
+      text = text.slice(cut);
+    }
+    append(text);
   }
 
   function has_selection() {
@@ -194,26 +250,37 @@ export function open_console(form, output, field, handlers) {
   window.visualViewport?.addEventListener('resize', keep_in_view);
 
   return {
-    // The program's output, as it writes it.
+    // The program's output, as it writes it: shown on the next frame, all that came until then
+    // at once.
     write(bytes) {
-      const taken = take_controls(decoder.decode(bytes, { stream: true }), controls);
-      if (taken.cleared) {
-        clear();
+      unshown += decoder.decode(bytes, { stream: true });
+      if (!frame_pending) {
+        frame_pending = true;
+        requestAnimationFrame(show);
       }
-      append(taken.text);
     },
-    // The page's own text, such as a typed line as a terminal echoes it. Control characters typed
-    // or pasted are dropped, as from the program's output, so the log shows what the program got.
+    // Shows the output now.
+    show,
+    // The page's own text, such as a typed line as a terminal echoes it, after the output so far.
+    // Control characters typed or pasted are dropped, as from the program's output, so the log
+    // shows what the program got.
     echo(text) {
+      show();
       append(text.replace(CONTROLS, ''));
     },
     // Starts the next text on a line of its own.
     end_line() {
-      if (partial.data !== '') {
+      show();
+      if (line !== '') {
         append('\n');
       }
     },
-    clear,
+    // Empties the log and drops the output not shown yet, for a program started anew.
+    clear() {
+      unshown = '';
+      controls.pending = '';
+      clear_log();
+    },
     focus() {
       field.focus({ preventScroll: true });
     },

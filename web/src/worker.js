@@ -1,36 +1,49 @@
-// The program in a Web Worker (program.js sets up its surroundings). Standard input blocks until
-// the page has a line: the worker waits on a SharedArrayBuffer that the page fills.
-//
-// The shared buffer: an Int32Array `control` of [state, length] and the bytes after it.
-//   state 0: empty, the page may fill it; 1: `length` bytes are there; 2: the input has ended.
+// The program in a Web Worker (program.js sets up its surroundings), so that its work never holds
+// up the page. Input comes in messages (channel.js); while none is there, the program waits.
+import { to_page } from './channel.js';
 import { compile_program } from './compile.js';
 import { run_program } from './program.js';
 
-const EMPTY = 0;
-const DATA = 1;
-const HEADER_BYTES = 8;
+const queue = [];  // input that came before the program asked for it
+let waiting = null;  // resolves the program's read while it waits
 
-// The page sends the compiled module and the shared buffer. Where the page could not compile the
-// program, the worker tries again and reports why it failed.
-onmessage = async ({ data }) => {
-  const control = new Int32Array(data.input, 0, 2);
-  const bytes = new Uint8Array(data.input, HEADER_BYTES);
-  // Waits until the page has input; empty at its end.
-  const read = () => {
-    if (Atomics.load(control, 0) === EMPTY) {
-      postMessage({ type: 'read' });
-      Atomics.wait(control, 0, EMPTY);
-    }
-    const state = Atomics.load(control, 0);
-    const input = state === DATA ? bytes.slice(0, Atomics.load(control, 1)) : new Uint8Array(0);
-    Atomics.store(control, 0, EMPTY);
-    return input;
-  };
-  const write = (output) => postMessage({ type: 'output', data: output });
+function read() {
+  if (queue.length > 0) {
+    return queue.shift();
+  }
+  postMessage(to_page.read());
+  return new Promise((resolve) => {
+    waiting = resolve;
+  });
+}
+
+async function run(module, wasm_url) {
+  let compiled;
   try {
-    const module = data.module ?? await compile_program(data.wasm_url);
-    postMessage({ type: 'exit', status: run_program(module, write, read) });
+    // Where the page could not compile the program, the worker tries again itself.
+    compiled = module ?? await compile_program(wasm_url);
   } catch (error) {
-    postMessage({ type: 'exit', status: -1, error: String(error) });
+    postMessage(to_page.exit(-1, `Das Programm konnte nicht geladen werden (${error}).`));
+    return;
+  }
+  try {
+    const status = await run_program(compiled, (bytes) => postMessage(to_page.output(bytes)), read);
+    postMessage(to_page.exit(status));
+  } catch (error) {
+    postMessage(to_page.exit(-1, `Das Programm ist abgebrochen (${error}).`));
+  }
+}
+
+onmessage = ({ data }) => {
+  if (data.kind === 'run') {
+    run(data.module, data.wasm_url);
+  } else if (data.kind === 'input') {
+    if (waiting) {
+      const resolve = waiting;
+      waiting = null;
+      resolve(data.bytes);
+    } else {
+      queue.push(data.bytes);
+    }
   }
 };

@@ -1,0 +1,126 @@
+// Runs the program in its worker (worker.js, through channel.js): starts it on the first screen
+// the page already shows, passes typed input on, shows its output, and says when it first waits
+// for input, when it ends and why it failed. Each start is a new worker; a worker that was stopped
+// is never heard from again.
+import { END_OF_INPUT, to_worker } from './channel.js';
+import { compile_program } from './compile.js';
+import { without_first_screen } from './first_screen.js';
+
+const encoder = new TextEncoder();
+
+// con: the page's console; first_screen: the bytes the program writes before its first read;
+// worker_file, wasm_file: the build's files; on_first_read(), on_end(failure): what the page does
+// then (failure: null, or what went wrong, in German).
+export function open_program(con, { first_screen, worker_file, wasm_file, on_first_read, on_end }) {
+  const wasm_url = new URL(wasm_file, location.href).href;
+  let module = null;      // the compiled program (or null), kept: restarts need no network
+  let worker_url = null;  // a copy of the worker script, for the same reason
+  let read_once = false;
+  let worker = null;
+  let generation = 0;
+  let running = false;
+  // Lines echoed while the worker's first screen is still being compared with the page's: shown
+  // again should the log be replaced by the worker's own.
+  let echoed_ahead = '';
+
+  function keep_worker_copy() {
+    fetch(worker_file)
+      .then((response) => (response.ok ? response.blob() : null))
+      .then((blob) => {
+        if (blob) {
+          worker_url = URL.createObjectURL(blob);
+        }
+      })
+      .catch(() => {});
+  }
+
+  function end(failure) {
+    if (!running) {
+      return;
+    }
+    worker.terminate();
+    ++generation;
+    running = false;
+    on_end(failure);
+  }
+
+  function start() {
+    running = true;
+    echoed_ahead = '';
+    con.clear();
+    con.write(first_screen);
+    con.show();
+    const mine = ++generation;
+    const from_program = without_first_screen(first_screen);
+    let comparing = true;
+    // Only now, so that its work does not delay the first screen.
+    module ??= compile_program(wasm_url).catch(() => null);
+    worker = new Worker(worker_url ?? worker_file);
+    worker.onerror = (event) => {
+      event.preventDefault();
+      if (mine === generation) {
+        end('Das Programm konnte nicht gestartet werden: sein Skript fehlt oder ist fehlerhaft.');
+      }
+    };
+    worker.onmessage = ({ data }) => {
+      if (mine !== generation) {
+        return;
+      }
+      if (data.kind === 'output') {
+        const { again, data: output } = from_program(data.bytes);
+        if (again) {
+          con.clear();
+          con.write(output);
+          con.echo(echoed_ahead);
+        } else {
+          con.write(output);
+        }
+      } else if (data.kind === 'read') {
+        comparing = false;
+        echoed_ahead = '';
+        if (!read_once) {
+          read_once = true;
+          performance.mark('entfernungen-first-read');
+          keep_worker_copy();
+          on_first_read();
+        }
+      } else if (data.kind === 'exit') {
+        end(data.failure);
+      }
+    };
+    module.then((compiled) => {
+      if (mine === generation) {
+        worker.postMessage(to_worker.run(compiled, wasm_url));
+      }
+    });
+    return {
+      echoed(text) {
+        if (comparing) {
+          echoed_ahead += text;
+        }
+      },
+    };
+  }
+
+  let current = null;
+  return {
+    running: () => running,
+    start() {
+      current = start();
+    },
+    // Stops the program where it is.
+    stop() {
+      end(null);
+    },
+    // Echoes `text` and gives it to the program; END_OF_INPUT ends its input.
+    type(text) {
+      if (text === END_OF_INPUT) {
+        worker.postMessage(to_worker.input(END_OF_INPUT));
+        return;
+      }
+      con.echo(text);
+      current.echoed(text);
+      worker.postMessage(to_worker.input(encoder.encode(text)));
+    },
+  };
+}
