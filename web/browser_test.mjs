@@ -15,18 +15,21 @@
 //               region, the field's name (the question), the language;
 //   offline     installable, its copy filled again after it was deleted, and after one visit,
 //               with the server gone: a reload, a session, the program ended and started again;
+//   budget      the page's HTML, scripts and styles at most 20,000 bytes gzipped;
 //   keys        Ctrl-C with a selection copies and the program goes on, without one it ends the
 //               program; a three-line paste gives three answers; a 1 MB paste reaches the program
 //               whole and in order (the longest main-thread task meanwhile is printed).
 // Screenshots go into the output folder. With --measure it instead loads the page 10 times and
-// prints the median time to the first prompt beside a blank page's first script (User Timing marks).
+// prints the median time to the first prompt beside a blank page's first script (User Timing
+// marks), and times a megabyte of short lines pasted with the processor slowed down four times.
 // Usage: [ONLY=TEXT] node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
@@ -171,7 +174,7 @@ async function desktop(browser, url, name, options = {}) {
   assert.ok(text.startsWith(`${start_screen}3\n`), 'the first screen is not shown once');
   // The menus keep their tab-aligned columns; the bell of an error message is never shown.
   assert.ok(text.includes('\n1\tEntfernungen unserer Sonne zu einer anderen Sonne\n'));
-  assert.ok(!/[\x00-\x08\x0b-\x1f]/.test(text), 'a control character in the log');
+  assert.ok(!/(?![\t\n])\p{Cc}/u.test(text), 'a control character in the log');
 
   // At 200 % zoom (1280 px seen as 640) nothing scrolls sideways either.
   await page.setViewportSize({ width: 640, height: 400 });
@@ -608,7 +611,7 @@ async function keys(browser, url) {
   await paste(page, '\x00\x1b\x08\x079\n');
   text = await wait_until(page, 'the echo of a line with control characters',
     (log) => log.includes(`${main_prompt}9\n`) && log.endsWith(main_prompt));
-  assert.ok(!/[\x00-\x08\x0b-\x1f\x7f]/.test(text), 'a control character in the echo');
+  assert.ok(!/(?![\t\n])\p{Cc}/u.test(text), 'a control character in the echo');
 
   // A megabyte of lines: 1000 conversions of 1 to 1000 km, each line filled with spaces to 1000
   // bytes. Every answer must come, in order: K km are K / 299792.46 light-seconds.
@@ -686,6 +689,47 @@ async function measure(browser, url) {
       + `${median(read_times).toFixed(0)} ms` : ''));
 }
 
+// A megabyte of short lines ("3 2 1" 166,667 times) pasted at the first prompt, with the processor
+// slowed down four times: the time until the log stops changing (the last answer shown), and the
+// longest main-thread task meanwhile.
+async function measure_paste(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await context.addInitScript(() => {
+    window.long_tasks = [];
+    new PerformanceObserver((list) => {
+      window.long_tasks.push(...list.getEntries().map((entry) => entry.duration));
+    }).observe({ type: 'longtask', buffered: true });
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await wait_for_prompt(page, main_prompt);
+  await page.waitForTimeout(2000);  // the worker started and waiting
+  await page.click('#console');
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.evaluate(() => {
+    window.long_tasks = [];
+    window.last_change = performance.now();
+    new MutationObserver(() => {
+      window.last_change = performance.now();
+    }).observe(document.getElementById('output'),
+      { childList: true, subtree: true, characterData: true });
+  });
+  await page.evaluate((t) => navigator.clipboard.writeText(t), '3 2 1\n'.repeat(166667));
+  const started = await page.evaluate(() => performance.now());
+  await page.keyboard.press('Control+V');
+  await page.waitForFunction(() => performance.now() - window.last_change > 3000, null,
+    { timeout: 600000, polling: 500 });
+  const result = await page.evaluate(() => ({
+    last: window.last_change,
+    longest: Math.max(0, ...window.long_tasks),
+  }));
+  console.log(`1 MB paste of short lines at 4x slowdown: ${((result.last - started) / 1000)
+    .toFixed(1)} s until the last answer; longest main-thread task ${result.longest.toFixed(0)} ms`);
+  await context.close();
+}
+
 const failures = [];
 // ONLY=TEXT runs just the checks whose names hold TEXT.
 const only = process.env.ONLY ?? '';
@@ -701,6 +745,18 @@ async function check(name, run) {
     failures.push(name);
     console.log(`FAILED: ${name}\n${error.stack ?? error}`);
   }
+}
+
+// The page's HTML, scripts and styles, gzipped, within the budget.
+async function byte_budget() {
+  let total = 0;
+  for (const file of await readdir(site)) {
+    if (/\.(html|js|css)$/.test(file) && file !== 'anleitung.html') {
+      total += gzipSync(await readFile(join(site, file)), { level: 9 }).length;
+    }
+  }
+  console.log(`  the page's HTML, scripts and styles: ${total} bytes gzipped`);
+  assert.ok(total <= 20000, `${total} bytes gzipped, more than 20,000`);
 }
 
 // serving(run): the site on a free port for `run(url, server)`.
@@ -720,8 +776,10 @@ try {
   console.log(`browser: Chromium ${browser.version()}`);
   if (mode === '--measure') {
     await serving((url) => measure(browser, url));
+    await serving((url) => measure_paste(browser, url));
   } else {
     await serving(async (url, server) => {
+      await check('byte budget', byte_budget);
       await check('desktop', () => desktop(browser, url, 'desktop'));
       await check('desktop, service workers blocked', () => desktop(browser, url,
         'no-service-worker', { serviceWorkers: 'block' }));

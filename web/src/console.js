@@ -9,12 +9,14 @@
 
 // A terminal's scrollback: hours of use stay bounded.
 const MAX_LINES = 5000;
+// At most this many lines are laid out in one frame; a flood is shown over a few frames.
+const FRAME_LINES = 1000;
 // An escape sequence that never ends is dropped once it is this long.
 const MAX_PENDING = 256;
 const ESC = '\x1b';
 // Control characters other than tab and newline, which have no place in the log (the bell of the
 // error message among them).
-const CONTROLS = /[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]/g;
+const CONTROLS = /(?![\t\n])\p{Cc}/gu;
 
 function count_lines(text) {
   let lines = 0;
@@ -171,29 +173,56 @@ export function open_console(form, output, field, handlers, prompt_end) {
     keep_in_view();
   }
 
-  // Shows the output that came since the last frame. Lines that the scrollback would drop at once
-  // are not laid out at all.
+  // The last MAX_LINES lines of `text`; when that is less than all of it, the log is emptied, since
+  // they are all it keeps.
+  function scrollback_of(text) {
+    let at = text.length;
+    for (let kept = 0; kept <= MAX_LINES && at > 0; ++kept) {
+      at = text.lastIndexOf('\n', at - 1);
+    }
+    if (at <= 0) {
+      return text;
+    }
+    controls.pending = '';
+    clear_log();
+    return text.slice(at + 1);
+  }
+
+  // Shows the output that came since the last frame, FRAME_LINES lines a frame. Lines that the
+  // scrollback would drop at once are not looked at, let alone laid out: of a flood only the last
+  // MAX_LINES lines are shown.
   function show() {
     frame_pending = false;
     if (unshown === '') {
       return;
     }
-    const taken = take_controls(unshown, controls);
+    let text = scrollback_of(unshown);
     unshown = '';
-    let text = taken.text;
+    let at = -1;
+    for (let count = 0; count < FRAME_LINES; ++count) {
+      at = text.indexOf('\n', at + 1);
+      if (at < 0) {
+        break;
+      }
+    }
+    if (at >= 0 && at + 1 < text.length) {
+      unshown = text.slice(at + 1);
+      text = text.slice(0, at + 1);
+      frame_pending = true;
+      requestAnimationFrame(show);
+    }
+    const taken = take_controls(text, controls);
     if (taken.cleared) {
       clear_log();
     }
-    let excess = count_lines(text) - MAX_LINES;
-    if (excess > 0) {
-      let cut = 0;
-      for (; excess > 0; --excess) {
-        cut = text.indexOf('\n', cut) + 1;
-      }
-      clear_log();
-      text = text.slice(cut);
-    }
-    append(text);
+    append(taken.text);
+  }
+
+  // Shows all the output now, before the page's own text.
+  function show_all() {
+    do {
+      show();
+    } while (unshown !== '');
   }
 
   function has_selection() {
@@ -260,17 +289,17 @@ export function open_console(form, output, field, handlers, prompt_end) {
       }
     },
     // Shows the output now.
-    show,
+    show: show_all,
     // The page's own text, such as a typed line as a terminal echoes it, after the output so far.
     // Control characters typed or pasted are dropped, as from the program's output, so the log
     // shows what the program got.
     echo(text) {
-      show();
-      append(text.replace(CONTROLS, ''));
+      show_all();
+      append(scrollback_of(text).replace(CONTROLS, ''));
     },
     // Starts the next text on a line of its own.
     end_line() {
-      show();
+      show_all();
       if (line !== '') {
         append('\n');
       }

@@ -9,7 +9,6 @@ import { open_program } from './program_host.js';
 
 // The build defines these: the program's output up to its first read, how its prompts end, and
 // the names of the worker script and the program.
-/* global FIRST_SCREEN, PROMPT_END, WORKER_FILE, WASM_FILE */
 const END_TEXT = '[Programm beendet. Enter startet es neu.]\n';
 const problem = document.getElementById('problem');
 

@@ -7,7 +7,6 @@
 // repairs itself should it be deleted. The cache's name comes from the files' content: a new build
 // replaces the old copy once installed.
 // The build defines PRECACHE_NAME and PRECACHE_FILES.
-/* global PRECACHE_NAME, PRECACHE_FILES */
 const CACHE_PREFIX = 'entfernungen-';
 const site_files = new Set(PRECACHE_FILES.map((file) => new URL(file, self.location).href));
 
