@@ -6,7 +6,9 @@
 //               an empty log; with service workers blocked, and inside a cross-origin frame;
 //   early line  a line typed and sent while the page's script is still held back is answered;
 //   failure     the worker's script missing: a German alert;
-//   first screen  in the page before any script runs: the program's own, as a transcript has it;
+//   first screen  in the page before any script runs: the program's own, as a transcript has it,
+//               and the word that the page needs JavaScript;
+//   address     the server answers a malformed address with 400;
 //   phones      320 and 390 px wide with touch: no sideways scrolling, the prompt on screen, a tap
 //               focuses the field, and three conversions typed the three ways phone keyboards send
 //               text (key 229 with inserted text, unawaited and awaited, and a growing composition);
@@ -25,7 +27,7 @@
 // Usage: [ONLY=TEXT] node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
 import { mkdir, mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
-import { createServer } from 'node:http';
+import { createServer, get as http_get } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -288,7 +290,21 @@ async function first_screen(browser, url) {
   const page = await context.newPage();
   await page.goto(url);
   assert.equal(await log_text(page), start_screen);
+  assert.ok((await page.evaluate(() => document.body.innerText)).includes('braucht JavaScript'),
+    'no word that the page needs JavaScript');
   await context.close();
+}
+
+// The server answers a malformed address with 400 and goes on serving.
+async function malformed_address(url) {
+  const status = (path) => new Promise((resolve, reject) => {
+    http_get(`${url}${path}`, (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    }).on('error', reject);
+  });
+  assert.equal(await status('%E0%A4%A'), 400);
+  assert.equal(await status(''), 200);
 }
 
 // The three ways a phone keyboard sends text, through the DevTools protocol, each then Enter.
@@ -789,6 +805,7 @@ try {
       await check('phone 320x640', () => phone(browser, url, 320, 640));
       await check('phone 390x844', () => phone(browser, url, 390, 844));
       await check('first screen without scripts', () => first_screen(browser, url));
+      await check('malformed address', () => malformed_address(url));
       await check('accessibility, light', () => accessibility(browser, url, 'light'));
       await check('accessibility, dark', () => accessibility(browser, url, 'dark'));
       await check('copy, paste and keys', () => keys(browser, url));
