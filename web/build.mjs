@@ -12,7 +12,7 @@ import { copyFile, mkdir, readFile, readdir, rename, rm, writeFile } from 'node:
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
-import { take_controls } from './src/console.js';
+import { take_controls } from './src/controls.js';
 import { run_program } from './src/program.js';
 
 const here = dirname(fileURLToPath(import.meta.url));

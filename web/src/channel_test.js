@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { END_OF_INPUT, to_page, to_worker } from './channel.js';
-import { take_controls } from './console.js';
+import { take_controls } from './controls.js';
 
 test('messages carry their kind and what they name', () => {
   const bytes = new Uint8Array([51, 10]);

@@ -6,75 +6,18 @@
 // keyboards and input methods included). Output is shown once a frame, however fast it comes.
 // This file knows nothing of the program but how its prompts end: it shows bytes, and reports
 // lines and keys to the handlers it is given.
+import { CONTROLS, take_controls } from './controls.js';
 
 // A terminal's scrollback: hours of use stay bounded.
 const MAX_LINES = 5000;
 // At most this many lines are laid out in one frame; a flood is shown over a few frames.
 const FRAME_LINES = 1000;
-// An escape sequence that never ends is dropped once it is this long.
-const MAX_PENDING = 256;
-const ESC = '\x1b';
-// Control characters other than tab and newline, which have no place in the log (the bell of the
-// error message among them).
-const CONTROLS = /(?![\t\n])\p{Cc}/gu;
-
 function count_lines(text) {
   let lines = 0;
   for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) {
     ++lines;
   }
   return lines;
-}
-
-// Takes terminal control sequences out of the text. Returns the text after the last screen clear
-// and whether there was one; an unfinished sequence at the end waits in `state.pending` for the
-// next piece of output. The build uses it too, for the first screen in the page.
-export function take_controls(text, state) {
-  text = state.pending + text;
-  state.pending = '';
-  if (!text.includes(ESC)) {
-    return { cleared: false, text: text.replace(CONTROLS, '') };
-  }
-  let kept = '';
-  let cleared = false;
-  let at = 0;
-  for (;;) {
-    const escape = text.indexOf(ESC, at);
-    if (escape < 0) {
-      kept += text.slice(at);
-      break;
-    }
-    kept += text.slice(at, escape);
-    let end;
-    const kind = text[escape + 1];
-    if (kind === '[') {
-      // Control sequence: parameters and intermediates, then one final byte.
-      end = escape + 2;
-      while (end < text.length && text.charCodeAt(end) >= 0x20 && text.charCodeAt(end) <= 0x3f) {
-        ++end;
-      }
-      if (end < text.length && text[end] === 'J' && text.slice(escape + 2, end) === '2') {
-        kept = '';  // erase the whole screen
-        cleared = true;
-      }
-      end = end < text.length ? end + 1 : -1;
-    } else if (kind === ']' || kind === 'P' || kind === '_' || kind === '^') {
-      // A string, ended by BEL or ESC \.
-      const bell = text.indexOf('\x07', escape);
-      const terminator = text.indexOf(`${ESC}\\`, escape + 1);
-      end = bell >= 0 && (terminator < 0 || bell < terminator) ? bell + 1
-        : terminator >= 0 ? terminator + 2 : -1;
-    } else {
-      end = kind === undefined ? -1 : escape + 2;
-    }
-    if (end < 0) {
-      const rest = text.slice(escape);
-      state.pending = rest.length < MAX_PENDING ? rest : '';
-      break;
-    }
-    at = end;
-  }
-  return { cleared, text: kept.replace(CONTROLS, '') };
 }
 
 // handlers: line(text) for Enter, end_of_input(text) for Ctrl-D, interrupt() for Ctrl-C without a
