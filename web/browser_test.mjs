@@ -9,6 +9,7 @@
 //   first screen  in the page before any script runs: the program's own, as a transcript has it,
 //               and the word that the page needs JavaScript;
 //   address     the server answers a malformed address with 400;
+//   update      with the offline copy in place, a new build's page on the next visit;
 //   phones      320 and 390 px wide with touch: no sideways scrolling, the prompt on screen, a tap
 //               focuses the field, and three conversions typed the three ways phone keyboards send
 //               text (key 229 with inserted text, unawaited and awaited, and a growing composition);
@@ -26,7 +27,7 @@
 // marks), and times a megabyte of short lines pasted with the processor slowed down four times.
 // Usage: [ONLY=TEXT] node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { createServer, get as http_get } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -293,6 +294,38 @@ async function first_screen(browser, url) {
   assert.ok((await page.evaluate(() => document.body.innerText)).includes('braucht JavaScript'),
     'no word that the page needs JavaScript');
   await context.close();
+}
+
+// A returning visitor, with the offline copy in place, gets a new build's page on the first visit
+// after it is published.
+async function update(browser) {
+  const copy = await mkdtemp(join(tmpdir(), 'entfernungen-site-'));
+  await cp(site, copy, { recursive: true });
+  const server = await serve(copy, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const context = await browser.newContext();
+  try {
+    const { page, errors } = await open_page(context, url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!(await caches.keys()).some((name) => name.startsWith('entfernungen-'))) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    });
+    const page_file = join(copy, 'index.html');
+    const html = await readFile(page_file, 'utf8');
+    await writeFile(page_file, html.replace(/<footer>entfernungen ([^<]*)<\/footer>/,
+      '<footer>entfernungen $1-neu</footer>'));
+    await page.reload();
+    await wait_for_prompt(page, main_prompt);
+    assert.match(await page.textContent('footer'), /-neu$/, 'the old page came from the copy');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    server.closeAllConnections();
+    server.close();
+    await rm(copy, { recursive: true, force: true });
+  }
 }
 
 // The server answers a malformed address with 400 and goes on serving.
@@ -806,6 +839,7 @@ try {
       await check('phone 390x844', () => phone(browser, url, 390, 844));
       await check('first screen without scripts', () => first_screen(browser, url));
       await check('malformed address', () => malformed_address(url));
+      await check('a new build on the next visit', () => update(browser));
       await check('accessibility, light', () => accessibility(browser, url, 'light'));
       await check('accessibility, dark', () => accessibility(browser, url, 'dark'));
       await check('copy, paste and keys', () => keys(browser, url));
