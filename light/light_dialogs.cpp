@@ -36,14 +36,12 @@ constexpr std::array<light_unit_row, 7> light_unit_table{{
 }};
 constexpr auto unit_count = static_cast<std::int32_t>(light_unit_table.size());
 
-const light_unit_row& unit_row(std::int32_t choice) {
+constexpr const light_unit_row& unit_row(std::int32_t choice) {
   return light_unit_table[static_cast<std::size_t>(choice - 1)];
 }
 
 // The unit menu, composed once by the compiler.
-constexpr auto unit_menu_name = [](std::int32_t choice) {
-  return light_unit_table[static_cast<std::size_t>(choice - 1)].menu_name;
-};
+constexpr auto unit_menu_name = [](std::int32_t choice) { return unit_row(choice).menu_name; };
 constexpr auto unit_choices = [] {
   constexpr auto names = name_case::as_given;
   std::array<char, compose_choices(unit_count, unit_menu_name, names, "Abbruch", nullptr)> text{};
