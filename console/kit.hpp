@@ -3,7 +3,7 @@
 // columns, and the numbered choices of the selection menus.
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,20 +49,28 @@ constexpr std::string_view column_gap(std::size_t width) {
 // How compose_choices writes the names it is given.
 enum class name_case { as_given, lower };
 
+// A selection menu's choices, composed by the compiler into a buffer of fixed size; a menu that
+// would not fit stops the compilation.
+struct composed_choices {
+  std::array<char, 512> text{};
+  std::size_t length = 0;
+  constexpr std::string_view view() const { return {text.data(), length}; }
+};
+
 // The choices of a selection menu: "<number> <name>" for the numbers 1 to `count`, three to a line
 // in tab-aligned columns, and "0 <cancel>" as the column after the last, ending its line. `name_of`
-// gives the name of a number, written as `names` says. Menus are composed by the compiler: this
-// writes into `out` (or only counts when `out` is null) and returns the length.
+// gives the name of a number, written as `names` says.
 template <typename name_function>
-constexpr std::size_t compose_choices(std::int32_t count, name_function name_of, name_case names,
-                                      std::string_view cancel, char* out) {
+constexpr composed_choices compose_choices(std::int32_t count, name_function name_of,
+                                           name_case names, std::string_view cancel) {
   constexpr std::int32_t per_line = 3;
-  std::size_t length = 0;
+  composed_choices menu;
+  // at(): a menu too long for the buffer is an error of the compilation.
+  const auto put_char = [&menu](char c) { menu.text.at(menu.length++) = c; };
   const auto put = [&](std::string_view text) {
-    if (out != nullptr) {
-      std::copy(text.begin(), text.end(), out + length);
+    for (const char c : text) {
+      put_char(c);
     }
-    length += text.size();
   };
   const auto put_choice = [&](std::int32_t number, std::string_view name, name_case letters) {
     char digits[12] = {};
@@ -75,13 +83,9 @@ constexpr std::size_t compose_choices(std::int32_t count, name_function name_of,
     }
     put(std::string_view(digits, width));
     put(" ");
-    if (out != nullptr && letters == name_case::lower) {
-      std::transform(name.begin(), name.end(), out + length, [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-      });
-      length += name.size();
-    } else {
-      put(name);
+    for (const char c : name) {
+      const bool upper = letters == name_case::lower && c >= 'A' && c <= 'Z';
+      put_char(upper ? static_cast<char>(c - 'A' + 'a') : c);
     }
     return width + 1 + name.size();
   };
@@ -91,5 +95,5 @@ constexpr std::size_t compose_choices(std::int32_t count, name_function name_of,
   }
   put_choice(0, cancel, name_case::as_given);
   put("\n");
-  return length;
+  return menu;
 }

@@ -41,18 +41,14 @@ constexpr const light_unit_row& unit_row(std::int32_t choice) {
 }
 
 // The unit menu, composed once by the compiler.
-constexpr auto unit_menu_name = [](std::int32_t choice) { return unit_row(choice).menu_name; };
-constexpr auto unit_choices = [] {
-  constexpr auto names = name_case::as_given;
-  std::array<char, compose_choices(unit_count, unit_menu_name, names, "Abbruch", nullptr)> text{};
-  compose_choices(unit_count, unit_menu_name, names, "Abbruch", text.data());
-  return text;
-}();
+constexpr auto unit_choices = compose_choices(
+    unit_count, [](std::int32_t choice) { return unit_row(choice).menu_name; }, name_case::as_given,
+    "Abbruch");
 
 // An amount of a light unit into kilometres.
 void light_to_km_dialog(console& con) {
   con.write("\nEntfernungen, die das Licht zuruecklegt in\n");
-  con.write(std::string_view(unit_choices.data(), unit_choices.size()));
+  con.write(unit_choices.view());
   write_prompt(con, "Ihre Auswahl");
   const auto choice = read_number(con);
   if (con.stopped() || choice == 0) {

@@ -2,7 +2,6 @@
 #include "solar/planet_dialogs.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,13 +16,9 @@
 namespace {
 
 // The bodies in lower case, the Sun last, composed once by the compiler.
-constexpr auto planet_name = [](std::int32_t number) { return planet(number).name; };
-constexpr auto planet_choices = [] {
-  constexpr auto names = name_case::lower;
-  std::array<char, compose_choices(sun_number, planet_name, names, "Abbrechen", nullptr)> text{};
-  compose_choices(sun_number, planet_name, names, "Abbrechen", text.data());
-  return text;
-}();
+constexpr auto planet_choices = compose_choices(
+    sun_number, [](std::int32_t number) { return planet(number).name; }, name_case::lower,
+    "Abbrechen");
 
 bool in_range(std::optional<std::int32_t> number, std::int32_t low, std::int32_t high) {
   return number && *number >= low && *number <= high;
@@ -91,7 +86,7 @@ void report_planet_pair(console& con, std::int32_t near, std::int32_t far) {
 void choose_planets(console& con) {
   while (!con.stopped()) {
     con.write("\nEntfernungen in unserem Sonnensystem\n");
-    con.write(std::string_view(planet_choices.data(), planet_choices.size()));
+    con.write(planet_choices.view());
     write_prompt(con, "\nBitte waehlen Sie einen Startplaneten aus");
     // Both numbers are asked for before either is looked at.
     const auto start = read_number(con);

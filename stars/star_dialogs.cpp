@@ -1,7 +1,6 @@
 // The star dialogues: menu, selection loop and report.
 #include "stars/star_dialogs.hpp"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -15,13 +14,9 @@
 namespace {
 
 // The stars in menu-number order, composed once by the compiler.
-constexpr auto star_name = [](std::int32_t number) { return find_star(number)->name; };
-constexpr auto star_choices = [] {
-  constexpr auto names = name_case::as_given;
-  std::array<char, compose_choices(star_count, star_name, names, "Abbruch", nullptr)> text{};
-  compose_choices(star_count, star_name, names, "Abbruch", text.data());
-  return text;
-}();
+constexpr auto star_choices = compose_choices(
+    star_count, [](std::int32_t number) { return find_star(number)->name; }, name_case::as_given,
+    "Abbruch");
 
 void write_star_sentence(console& con, const star_entry& star) {
   con.write("\n");
@@ -54,7 +49,7 @@ void report_star(console& con, const star_entry& star) {
 void choose_star(console& con) {
   while (!con.stopped()) {
     con.write("\n");
-    con.write(std::string_view(star_choices.data(), star_choices.size()));
+    con.write(star_choices.view());
     write_prompt(con, "\nWaehlen Sie ein Ziel");
     const auto choice = read_number(con);
     if (con.stopped() || choice == 0) {
