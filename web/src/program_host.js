@@ -19,9 +19,9 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
   let worker = null;
   let generation = 0;
   let running = false;
-  // Lines echoed while the worker's first screen is still being compared with the page's: shown
-  // again should the log be replaced by the worker's own.
-  let echoed_ahead = '';
+  // Lines echoed while the worker's first screen is still being compared with the page's (null
+  // once it is not): shown again should the log be replaced by the worker's own.
+  let echoed_ahead = null;
 
   function keep_worker_copy() {
     fetch(worker_file)
@@ -52,7 +52,6 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
     con.show();
     const mine = ++generation;
     const from_program = without_first_screen(first_screen);
-    let comparing = true;
     // Only now, so that its work does not delay the first screen.
     module ??= compile_program(wasm_url).catch(() => null);
     worker = new Worker(worker_url ?? worker_file);
@@ -71,13 +70,12 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
         if (again) {
           con.clear();
           con.write(output);
-          con.echo(echoed_ahead);
+          con.echo(echoed_ahead ?? '');
         } else {
           con.write(output);
         }
       } else if (data.kind === 'read') {
-        comparing = false;
-        echoed_ahead = '';
+        echoed_ahead = null;
         if (!read_once) {
           read_once = true;
           performance.mark('entfernungen-first-read');
@@ -93,21 +91,11 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
         worker.postMessage(to_worker.run(compiled, wasm_url));
       }
     });
-    return {
-      echoed(text) {
-        if (comparing) {
-          echoed_ahead += text;
-        }
-      },
-    };
   }
 
-  let current = null;
   return {
     running: () => running,
-    start() {
-      current = start();
-    },
+    start,
     // Stops the program where it is.
     stop() {
       end(null);
@@ -119,7 +107,9 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
         return;
       }
       con.echo(text);
-      current.echoed(text);
+      if (echoed_ahead !== null) {
+        echoed_ahead += text;
+      }
       worker.postMessage(to_worker.input(encoder.encode(text)));
     },
   };
