@@ -296,6 +296,16 @@ async function first_screen(browser, url) {
   await context.close();
 }
 
+// Waits until the service worker runs and has made the site's offline copy.
+function offline_copy_made(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!(await caches.keys()).some((name) => name.startsWith('entfernungen-'))) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  });
+}
+
 // A returning visitor, with the offline copy in place, gets a new build's page on the first visit
 // after it is published.
 async function update(browser) {
@@ -306,12 +316,7 @@ async function update(browser) {
   const context = await browser.newContext();
   try {
     const { page, errors } = await open_page(context, url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      while (!(await caches.keys()).some((name) => name.startsWith('entfernungen-'))) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
-    });
+    await offline_copy_made(page);
     const page_file = join(copy, 'index.html');
     const html = await readFile(page_file, 'utf8');
     await writeFile(page_file, html.replace(/<footer>entfernungen ([^<]*)<\/footer>/,
@@ -463,6 +468,8 @@ async function phone(browser, url, width, height) {
   assert.ok(field.top >= 0 && field.bottom <= field.height + 0.5,
     `the field is out of view: ${JSON.stringify(field)}`);
   await page.screenshot({ path: join(output, `phone-${width}.png`) });
+  await page.emulateMedia({ colorScheme: 'dark' });
+  await page.screenshot({ path: join(output, `phone-${width}-dark.png`) });
   assert.deepEqual(errors, []);
   await context.close();
 }
@@ -488,6 +495,7 @@ async function accessibility(browser, url, scheme) {
   await page.click('#console');
   await convert(page, conversions[0]);
   assert.deepEqual(await axe_violations(page), [], 'axe after a session');
+  await page.screenshot({ path: join(output, `desktop-1280-${scheme}.png`), fullPage: true });
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
 
   const cdp = await context.newCDPSession(page);
@@ -529,12 +537,7 @@ async function offline(url, server, name) {
   });
   try {
     const { page, errors } = await open_page(context, url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      while (!(await caches.keys()).some((name) => name.startsWith('entfernungen-'))) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
-    });
+    await offline_copy_made(page);
     const cdp = await context.newCDPSession(page);
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, [], 'not installable');
