@@ -1,4 +1,4 @@
-// The light submenu, the conversion dialogues and the table of the seven light units they offer.
+// The light submenu and the two conversion dialogues over the light unit table.
 #include "light/light_dialogs.hpp"
 
 #include <array>
@@ -9,36 +9,10 @@
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "console/readers.hpp"
+#include "light/light_unit_table.hpp"
 #include "light/light_units.hpp"
 
 namespace {
-
-// "%g" in place of a number of decimals.
-constexpr int general_form = -1;
-
-struct light_unit_row {
-  std::string_view menu_name;  // in the unit menu: "Entfernungen, die das Licht zuruecklegt in"
-  std::string_view unit;       // in the prompt, the result and the split of kilometres
-  light_unit_factors factors;
-  int km_decimals;
-};
-
-// Indexed by the unit choice minus one, shortest first. The two shortest units print kilometres
-// with two decimals; the longer ones print "%g", since their figures run to many digits.
-constexpr std::array<light_unit_row, 7> light_unit_table{{
-    {"Sekunden", "Lichtsekunden", {1, 1, 1}, 2},
-    {"Minuten", "Lichtminuten", {seconds_per_minute, 1, 1}, 2},
-    {"Stunden", "Lichtstunden", {seconds_per_hour, 1, 1}, general_form},
-    {"Tagen", "Lichttage", {seconds_per_hour, hours_per_day, 1}, general_form},
-    {"Wochen", "Lichtwochen", {seconds_per_hour, hours_per_day, days_per_week}, general_form},
-    {"Monaten", "Lichtmonate", {seconds_per_hour, hours_per_day, days_per_month}, general_form},
-    {"Jahren", "Lichtjahre", light_year_factors, general_form},
-}};
-constexpr auto unit_count = static_cast<std::int32_t>(light_unit_table.size());
-
-constexpr const light_unit_row& unit_row(std::int32_t choice) {
-  return light_unit_table[static_cast<std::size_t>(choice - 1)];
-}
 
 // The unit menu, composed once by the compiler.
 constexpr auto unit_choices = compose_choices(

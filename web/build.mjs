@@ -1,11 +1,12 @@
 // Builds the site: the page, with the program's first screen and the page's own script and styles
 // (bundled by esbuild) inside it; the program's worker and WebAssembly, under names made from their
 // content, so that a page never meets the files of another build; the manifest and icons (drawn
-// from one SVG by rsvg-convert); the German user's guide (the man page as HTML); and the service
+// from one SVG by rsvg-convert); the German user's guide (the man page as HTML); the program's
+// tables for the page's picture, as page_data.wasm writes them; and the service
 // worker, which gets the list of the site's files and a cache name made from their content. All in
 // one folder that any static host can serve, with no special headers.
 // PROGRAM.wasm is the page's copy of the program, whose reads may suspend (Asyncify).
-// Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html
+// Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html PAGE_DATA.wasm
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readFile, readdir, rename, rm, writeFile } from 'node:fs/promises';
@@ -17,9 +18,9 @@ import { run_program } from './src/program.js';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const source = join(here, 'src');
-const [wasm, site, version, guide] = process.argv.slice(2);
-if (!wasm || !site || !version || !guide) {
-  console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html');
+const [wasm, site, version, guide, data_program] = process.argv.slice(2);
+if (!wasm || !site || !version || !guide || !data_program) {
+  console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html PAGE_DATA.wasm');
   process.exit(2);
 }
 // What the program writes up to its first read of input, as text.
@@ -40,6 +41,20 @@ async function first_screen(module) {
     return output + decoder.decode();
   }
   throw new Error('the program ended without reading input');
+}
+
+// The program's tables, as page_data.wasm writes them.
+async function page_data() {
+  let output = '';
+  const decoder = new TextDecoder('utf-8', { fatal: true });
+  const module = new WebAssembly.Module(await readFile(data_program));
+  const status = await run_program(module, (bytes) => {
+    output += decoder.decode(bytes, { stream: true });
+  }, () => new Uint8Array(0));
+  if (status !== 0) {
+    throw new Error(`${data_program} failed with status ${status}`);
+  }
+  return JSON.parse(output + decoder.decode());
 }
 
 // The first screen as the page's console shows it: finished lines in a block, then the prompt.
@@ -93,6 +108,7 @@ await esbuild.build({
   entryPoints: { main: join(source, 'main.js') },
   define: {
     FIRST_SCREEN: JSON.stringify(screen),
+    PAGE_DATA: JSON.stringify(await page_data()),
     PROMPT_END: JSON.stringify(await prompt_end()),
     WORKER_FILE: JSON.stringify(worker_file),
     WASM_FILE: JSON.stringify(wasm_file),
