@@ -6,8 +6,9 @@ const shared = ['console', 'TextEncoder', 'TextDecoder', 'URL', 'WebAssembly', '
   'performance', 'structuredClone'];
 const readonly = (names) => Object.fromEntries(names.map((name) => [name, 'readonly']));
 const page = ['window', 'document', 'location', 'navigator', 'requestAnimationFrame', 'Worker',
-  'Node', 'getComputedStyle', 'caches', 'self', 'postMessage', 'Request'];
-const build_defines = ['FIRST_SCREEN', 'PROMPT_END', 'WORKER_FILE', 'WASM_FILE', 'PRECACHE_NAME',
+  'Node', 'getComputedStyle', 'caches', 'self', 'postMessage', 'Request', 'cancelAnimationFrame',
+  'ResizeObserver'];
+const build_defines = ['FIRST_SCREEN', 'PAGE_DATA', 'PROMPT_END', 'WORKER_FILE', 'WASM_FILE', 'PRECACHE_NAME',
   'PRECACHE_FILES'];
 const node = ['process', 'Buffer'];
 
@@ -25,7 +26,7 @@ export default [
     languageOptions: { globals: readonly([...shared, ...node]) },
   },
   {
-    files: ['browser_test.mjs'],
+    files: ['browser_test.mjs', 'browser_kit.mjs', 'picture_test.mjs'],
     languageOptions: { globals: readonly([...shared, ...node, ...page, 'MutationObserver',
       'PerformanceObserver', 'NodeFilter']) },
   },

@@ -2,13 +2,15 @@
 // console (console.js); its first screen is in the page already. Lines typed before this script
 // ran were kept by the page's first script and are typed now.
 import './main.css';
+import { open_answer_reader } from './answers.js';
 import { END_OF_INPUT } from './channel.js';
 import { open_console } from './console.js';
 import { keep_for_offline } from './offline.js';
+import { open_picture } from './picture.js';
 import { open_program } from './program_host.js';
 
-// The build defines these: the program's output up to its first read, how its prompts end, and
-// the names of the worker script and the program.
+// The build defines these: the program's output up to its first read, how its prompts end, the
+// names of the worker script and the program, and the program's tables (PAGE_DATA).
 const END_TEXT = '[Programm beendet. Enter startet es neu.]\n';
 const problem = document.getElementById('problem');
 
@@ -54,12 +56,38 @@ const handlers = {
   },
 };
 
+const by_id = (id) => document.getElementById(id);
+const radios = (name) => [...document.querySelectorAll(`input[name="${name}"]`)];
+const picture = open_picture({
+  figure: by_id('picture'),
+  text: by_id('picture-text'),
+  comparisons: by_id('comparisons'),
+  ladder: by_id('ladder'),
+  solar: by_id('solar'),
+  solar_scroll: by_id('solar-scroll'),
+  solar_line: by_id('solar-line'),
+  light: {
+    controls: by_id('light-controls'),
+    button: by_id('light-button'),
+    speeds: radios('speed'),
+    clock: by_id('light-clock'),
+    status: by_id('light-status'),
+  },
+  zooms: radios('zoom'),
+}, PAGE_DATA);
+const answers = open_answer_reader(PAGE_DATA.light_units.map((unit) => unit.unit), picture.show);
+
 con = open_console(document.getElementById('console'), document.getElementById('output'),
   document.getElementById('line'), handlers, PROMPT_END);
 program = open_program(con, {
   first_screen: new TextEncoder().encode(FIRST_SCREEN),
   worker_file: WORKER_FILE,
   wasm_file: WASM_FILE,
+  on_start() {
+    answers.reset();
+    picture.reset();
+  },
+  on_output: answers.write,
   on_first_read: keep_for_offline,
   on_end: ended,
 });

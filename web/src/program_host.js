@@ -9,9 +9,11 @@ import { without_first_screen } from './first_screen.js';
 const encoder = new TextEncoder();
 
 // con: the page's console; first_screen: the bytes the program writes before its first read;
-// worker_file, wasm_file: the build's files; on_first_read(), on_end(failure): what the page does
-// then (failure: null, or what went wrong, in German).
-export function open_program(con, { first_screen, worker_file, wasm_file, on_first_read, on_end }) {
+// worker_file, wasm_file: the build's files; on_start(), on_output(bytes), on_first_read(),
+// on_end(failure): what the page does then (failure: null, or what went wrong, in German).
+export function open_program(con, {
+  first_screen, worker_file, wasm_file, on_start, on_output, on_first_read, on_end,
+}) {
   const wasm_url = new URL(wasm_file, location.href).href;
   let module = null;      // the compiled program (or null), kept: restarts need no network
   let worker_url = null;  // a copy of the worker script, for the same reason
@@ -50,6 +52,7 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
     con.clear();
     con.write(first_screen);
     con.show();
+    on_start();
     const mine = ++generation;
     const from_program = without_first_screen(first_screen);
     // Only now, so that its work does not delay the first screen.
@@ -66,6 +69,7 @@ export function open_program(con, { first_screen, worker_file, wasm_file, on_fir
         return;
       }
       if (data.kind === 'output') {
+        on_output(data.bytes);
         const { again, data: output } = from_program(data.bytes);
         if (again) {
           con.clear();

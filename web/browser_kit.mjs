@@ -1,0 +1,132 @@
+// What the browser tests share: the browser's options, the log of the page's console and waiting
+// on it, typing as a person does, opening the page, axe-core's run, serving the site, and the
+// checks with their report.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { serve } from './serve.mjs';
+
+export const chromium_path = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const chromium_args = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+export const main_prompt = 'Waehlen Sie einen Menuepunkt:\\> ';
+export const rule = '*'.repeat(54);
+export const wait_ms = 20000;
+const axe_source = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8');
+
+// The text of the log; nothing while the page is (re)loading.
+export async function log_text(page) {
+  try {
+    return await page.evaluate(() => document.getElementById('output')?.textContent ?? '');
+  } catch (error) {
+    if (/context was destroyed|navigat/i.test(String(error))) {
+      return '';
+    }
+    throw error;
+  }
+}
+
+// Waits until `done(text)` holds for the log.
+export async function wait_until(page, what, done) {
+  const deadline = Date.now() + wait_ms;
+  for (;;) {
+    const text = await log_text(page);
+    if (done(text)) {
+      return text;
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`never saw ${what}; the log ends:\n${text.slice(-1500)}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Waits until the program shows `prompt` last and waits for input there.
+export function wait_for_prompt(page, prompt) {
+  return wait_until(page, `the prompt "${prompt}"`, (text) => text.endsWith(prompt));
+}
+
+export function wait_for_text(page, text) {
+  return wait_until(page, `"${text}"`, (log) => log.includes(text));
+}
+
+// Types the keys one by one, as a person does, then Enter.
+export async function answer(page, keys) {
+  await page.keyboard.type(keys, { delay: 5 });
+  await page.keyboard.press('Enter');
+}
+
+// The page at `url` in a new tab of `context`, at its first prompt; `errors` collects what went
+// wrong in it.
+export async function open_page(context, url) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  // Nothing the page asks for may be missing (a favicon.ico that is not there, say).
+  page.on('response', (response) => {
+    if (response.status() >= 400) {
+      errors.push(`${response.status()} for ${response.url()}`);
+    }
+  });
+  await page.goto(url);
+  const text = await wait_for_prompt(page, main_prompt);
+  // The screen was cleared: the start screen's first rule begins the log.
+  assert.ok(text.startsWith(`${rule}\n`), 'the log does not start with the start screen');
+  return { page, errors };
+}
+
+export async function no_sideways_scrolling(page, when) {
+  const sizes = await page.evaluate(() => ({
+    page: document.documentElement.scrollWidth,
+    screen: window.innerWidth,
+    scrolled: window.scrollX,
+  }));
+  assert.ok(sizes.page <= sizes.screen && sizes.scrolled === 0,
+    `${when}: the page is ${sizes.page} px wide on a ${sizes.screen} px screen`);
+}
+
+// axe-core's WCAG 2.1 A and AA rules on the page as it is: the violations found.
+export async function axe_violations(page) {
+  await page.evaluate(axe_source);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+    });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+  });
+}
+
+// serving(site, run): the site on a free port for `run(url, server)`.
+export async function serving(site, run) {
+  const server = await serve(site, 0);
+  try {
+    await run(`http://127.0.0.1:${server.address().port}/`, server);
+  } finally {
+    server.closeAllConnections();
+    server.close();
+  }
+}
+
+// The checks: check(name, run) runs one and reports it (ONLY=TEXT runs just the checks whose
+// names hold TEXT); failed() lists the names of those that failed.
+export function open_checks() {
+  const failures = [];
+  const only = process.env.ONLY ?? '';
+  return {
+    async check(name, run) {
+      if (!name.includes(only)) {
+        return;
+      }
+      const started = Date.now();
+      try {
+        await run();
+        console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+      } catch (error) {
+        failures.push(name);
+        console.log(`FAILED: ${name}\n${error.stack ?? error}`);
+      }
+    },
+    failed: () => failures,
+  };
+}

@@ -1,0 +1,345 @@
+// The picture beside the console, in headless Chromium, measured on screen against the program's
+// own figures: the star and planet lists it writes in the same session, its answers, and figures
+// worked out with a calculator. Each check is a person's use of the page:
+//   desktop     before any answer the ladder with the landmarks and all stars; the stars and
+//               landmarks at positions linear in the logarithm of their distances, the planets at
+//               distances from the Sun proportional to the program's (at every magnification),
+//               each within 1 px; after a star, a planet pair, a planet and the Sun and both
+//               conversions, the right bodies current and the caption with the program's figures;
+//               the light from Neptune to Pluto at 3600x taking the program's light times within
+//               2 %; the light button worked by the keyboard; axe-core in both colour schemes;
+//   phones      320 and 390 px: nothing scrolls sideways but the solar line inside the figure;
+//   reduced motion  the light's path shown at once, nothing moving.
+// Screenshots go into the output folder.
+// Usage: [ONLY=TEXT] node picture_test.mjs SITE_DIR OUTPUT_DIR
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import {
+  answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt,
+  no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt,
+} from './browser_kit.mjs';
+
+const [site, output] = process.argv.slice(2);
+// 299792.46 km/s times 365.2422 days of 86400 s: the program's light-year (calculator).
+const light_year_km = 9460528499561.357;
+// The one landmark the program does not know: the Moon's mean distance from the Earth.
+const moon_km = 384400;
+const star_prompt = 'Waehlen Sie ein Ziel:\\> ';
+const km_question = '1 ja\t2 nein:\\> ';
+const start_prompt = 'Bitte waehlen Sie einen Startplaneten aus:\\> ';
+const target_prompt = 'Bitte waehlen Sie einen Zielplaneten aus:\\> ';
+const light_question = 'wie lange das Licht fuer diese Entfernung braucht?\n1 ja\t2 nein:\\> ';
+
+// Each line a person types into the console's field, and the prompt that must follow it.
+async function dialogue(page, steps) {
+  await page.focus('#line');
+  for (const [keys, prompt] of steps) {
+    await answer(page, keys);
+    await wait_for_prompt(page, prompt);
+  }
+}
+
+// The centres of the picture's marks that are shown (bodies, landmarks and the answer), measured
+// on screen from the top left corner of their drawing, wherever the page and the drawing are.
+function marks_of(page) {
+  return page.evaluate(() => [...document.querySelectorAll(
+    '[data-body], [data-landmark], [data-answer]')].filter((mark) => mark.getClientRects().length)
+    .map((mark) => {
+      const box = mark.getBoundingClientRect();
+      const drawing = mark.ownerSVGElement.getBoundingClientRect();
+      return {
+        body: mark.dataset.body,
+        landmark: mark.dataset.landmark,
+        answer: mark.dataset.answer === 'true',
+        current: mark.getAttribute('aria-current') === 'true',
+        x: box.x + box.width / 2 - drawing.x,
+        y: box.y + box.height / 2 - drawing.y,
+      };
+    }));
+}
+
+const caption = (page) => page.evaluate(() => document.getElementById('picture').querySelector(
+  'figcaption').textContent.replace(/\s+/g, ' '));
+
+// The least-squares line through [t, u] and the largest distance of a point from it.
+function fit(points) {
+  const n = points.length;
+  const mean_t = points.reduce((sum, [t]) => sum + t, 0) / n;
+  const mean_u = points.reduce((sum, [, u]) => sum + u, 0) / n;
+  const slope = points.reduce((sum, [t, u]) => sum + (t - mean_t) * (u - mean_u), 0)
+    / points.reduce((sum, [t]) => sum + (t - mean_t) ** 2, 0);
+  const at = (t) => mean_u + slope * (t - mean_t);
+  return { slope, at, off: Math.max(...points.map(([t, u]) => Math.abs(u - at(t)))) };
+}
+
+// The program's lists, from the log: [name, figure as written].
+function star_list(text) {
+  return [...text.matchAll(/^(\S+)\t\t?[^\t]+\t\t? *(\d+\.\d) $/gm)].map((m) => [m[1], m[2]]);
+}
+function planet_list(text) {
+  return [...text.matchAll(/^(\S+)\t\t *(\d+) $/gm)].map((m) => [m[1], Number(m[2])]);
+}
+
+// Stars, landmarks and the answer on the ladder: one straight line in the logarithm of the
+// distance (within 1 px), all on one axis; returns the line.
+function check_ladder(marks, km_of) {
+  const points = marks.map((mark) => [Math.log10(km_of(mark)), mark.y]);
+  const line = fit(points);
+  assert.ok(line.off <= 1, `a mark ${line.off.toFixed(2)} px off the ladder's scale`);
+  // Ten times as far is always the same step down, and a visible one.
+  assert.ok(line.slope > 40, `a power of ten is ${line.slope.toFixed(1)} px`);
+  const xs = marks.map((mark) => mark.x);
+  assert.ok(Math.max(...xs) - Math.min(...xs) <= 1, 'the marks are not on one axis');
+  return line;
+}
+
+// The planets on the solar line, at distances from the Sun proportional to the program's.
+async function check_solar_line(page, planets) {
+  const marks = (await marks_of(page)).filter((mark) => mark.body);
+  const x_of = (name) => marks.find((mark) => mark.body === name).x;
+  const sun = x_of('Sonne');
+  const line = fit(planets.map(([name, km]) => [km, x_of(name) - sun]));
+  assert.ok(Math.abs(line.at(0)) <= 1 && line.off <= 1,
+    `a planet ${line.off.toFixed(2)} px off the scale (the Sun ${line.at(0).toFixed(2)} px off)`);
+  return line.slope;
+}
+
+const current_of = async (page) => (await marks_of(page)).filter((mark) => mark.current)
+  .map((mark) => mark.body ?? (mark.answer ? 'answer' : mark.landmark)).sort();
+
+async function desktop(browser, url, scheme) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+    colorScheme: scheme });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+
+  // Before any answer: the landmarks and all stars, nothing current.
+  let marks = await marks_of(page);
+  assert.deepEqual(marks.filter((m) => m.landmark).map((m) => m.landmark), ['Mond', 'Sonne',
+    'Pluto']);
+  assert.equal(marks.filter((m) => m.body).length, 24);
+  assert.deepEqual(await current_of(page), []);
+
+  // The program's lists, and the picture of each.
+  await dialogue(page, [['1', main_prompt], ['2', main_prompt]]);
+  const stars = star_list(await log_text(page));
+  assert.equal(stars.length, 24, 'the star list');
+  for (const [name, figure] of stars) {
+    // The label holds the list's figure in German: 8.7 as 8,7, 1600.0 as 1.600,0.
+    const german = figure.replace('.', ',').replace(/^(\d)(\d{3}),/, '$1.$2,');
+    const label = await page.evaluate((body) => document.querySelector(`[data-body="${body}"]`)
+      .parentElement.textContent, name);
+    assert.ok(label.includes(`${name} · ${german}`), `the label "${label}" for ${name} ${figure}`);
+  }
+  await dialogue(page, [['2', main_prompt], ['2', main_prompt]]);
+  const planets = planet_list(await log_text(page));
+  assert.equal(planets.length, 9, 'the planet list');
+  const km_of_planet = new Map(planets);
+  for (const zoom of ['1', '10', '100', '1']) {
+    await page.check(`input[name="zoom"][value="${zoom}"]`);
+    const per_km = await check_solar_line(page, [...planets, ['Sonne', 0]]);
+    assert.ok(per_km * 5.9e9 > 200 * Number(zoom), `the line at ${zoom}x is too short`);
+  }
+  assert.deepEqual(await current_of(page), []);
+
+  // A star, then its kilometres: Sirius, 8.7 light-years, 82306596141731.203 km; the Sun
+  // 150000000 km away, so Sirius is about 548,700 times as far.
+  await dialogue(page, [['1', main_prompt], ['1', star_prompt], ['2', km_question]]);
+  assert.deepEqual(await current_of(page), ['Sirius']);
+  assert.ok((await caption(page)).includes('Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit '
+    + 'wie die Sonne.'), await caption(page));
+  await dialogue(page, [['1', star_prompt]]);
+  assert.ok((await caption(page)).includes('Sirius: 8,7 Lichtjahre oder 82,3 Billionen km'));
+  marks = await marks_of(page);
+  const landmark_km = { Mond: moon_km, Sonne: km_of_planet.get('Erde'),
+    Pluto: km_of_planet.get('Pluto') };
+  const star_km = new Map(stars.map(([name, figure]) => [name, Number(figure) * light_year_km]));
+  const ladder = check_ladder(marks, (mark) => (mark.body ? star_km.get(mark.body)
+    : landmark_km[mark.landmark]));
+  await dialogue(page, [['0', main_prompt]]);
+
+  // Two planets with the light times: Earth and Mars, 78 and 378 million km; 78000000 km at
+  // 299792.46 km/s is 260.18 s, 378000000 km 1260.87 s.
+  await dialogue(page, [['2', main_prompt], ['1', start_prompt], ['3', target_prompt],
+    ['4', light_question], ['1', start_prompt]]);
+  assert.deepEqual(await current_of(page), ['Erde', 'Mars']);
+  assert.ok((await caption(page)).includes('Erde und Mars: 78 Millionen km in Konjunktion, '
+    + '378 Millionen km in Opposition. Das Licht braucht 4 Minuten und 20,2 Sekunden bzw. '
+    + '21 Minuten und 0,9 Sekunden.'), await caption(page));
+  await check_solar_line(page, planets);
+  assert.deepEqual(await axe_violations(page), [], `axe after two planets, ${scheme}`);
+
+  // The Sun and a planet: the Earth, 150000000 km, 500.69 s of light.
+  await dialogue(page, [['10', target_prompt], ['3', light_question], ['1', start_prompt]]);
+  assert.deepEqual(await current_of(page), ['Erde', 'Sonne']);
+  assert.ok((await caption(page)).includes('Erde: im Mittel 150 Millionen km von der Sonne. '
+    + 'Das Licht braucht 8 Minuten und 20,3 Sekunden.'), await caption(page));
+  // The button is reached and pressed with the keyboard; at 3600x the light is there at once.
+  await page.check('input[name="speed"][value="3600"]');
+  await page.focus('#line');
+  for (let tabs = 0; tabs < 12; ++tabs) {
+    if (await page.evaluate(() => document.activeElement.id) === 'light-button') {
+      break;
+    }
+    await page.keyboard.press('Tab');
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'light-button');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => document.getElementById('light-status').textContent
+    .startsWith('Angekommen'));
+  assert.match(await page.textContent('#light-status'),
+    /Angekommen: Sonne bis Erde nach 8 Minuten und 20,3 Sekunden\./);
+
+  // Neptune and Pluto at 3600x: the light of the conjunction (1402000000 km) takes the program's
+  // 1 h 17 min 56.568583 s, that of the opposition (10398000000 km) 9 h 38 min 3.994387 s, so
+  // 1299.05 ms and 9634.44 ms; each point ends at Pluto.
+  await page.click('#line');
+  await dialogue(page, [['8', target_prompt], ['9', light_question], ['1', start_prompt]]);
+  await page.check('input[name="speed"][value="3600"]');
+  const arrived = await page.evaluate(() => new Promise((resolve) => {
+    const end = document.querySelector('[data-body="Pluto"]').getBoundingClientRect();
+    const pluto = end.x + end.width / 2;
+    const times = {};
+    const button = document.getElementById('light-button');
+    const started = performance.now();
+    button.click();
+    const pressed = button.getAttribute('aria-pressed');
+    const look = () => {
+      const now = performance.now();
+      for (const point of document.querySelectorAll('[data-light]')) {
+        const box = point.getBoundingClientRect();
+        if (!(point.dataset.light in times) && Math.abs(box.x + box.width / 2 - pluto) < 0.5) {
+          times[point.dataset.light] = now - started;
+        }
+      }
+      if (Object.keys(times).length === 2 || now - started > 20000) {
+        resolve({ times, pressed });
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  }));
+  assert.equal(arrived.pressed, 'true', 'the button is not shown pressed while the light runs');
+  for (const [point, ms] of [['first', 1299.05], ['second', 9634.44]]) {
+    const took = arrived.times[point];
+    assert.ok(Math.abs(took - ms) <= ms * 0.02, `the ${point} point took ${took} ms, not ${ms}`);
+  }
+  await page.waitForFunction(() => document.getElementById('light-status').textContent
+    .startsWith('Angekommen'));
+  assert.equal(await page.evaluate(() => document.getElementById('light-clock').value),
+    '9 h 38 min 03 s');
+  assert.equal(await page.getAttribute('#light-button', 'aria-pressed'), 'false');
+  await page.screenshot({ path: join(output, `picture-1280-${scheme}-light.png`) });
+
+  // Light-years into kilometres: 1.0 light-year is 9.46053e+12 km; a car at 100 km/h takes
+  // 9.46053e10 h, 10.8 million years of 8765.81 h; an airliner at 900 km/h 1.2 million; Voyager 1
+  // at 17 km/s 5.565e11 s, 17,600 years of 31556926 s.
+  await page.click('#line');
+  await dialogue(page, [['4', target_prompt], ['0', main_prompt], ['3', main_prompt],
+    ['1', 'Ihre Auswahl:\\> '], ['7', 'Lichtjahre moechten Sie in km umrechnen?:\\> '],
+    ['1', main_prompt]]);
+  assert.deepEqual(await current_of(page), ['answer']);
+  let text = await caption(page);
+  for (const part of ['1,0 Lichtjahre sind 9,46 Billionen km.', 'Ein Auto mit 100 km/h bräuchte '
+    + 'dafür 10,8 Millionen Jahre.', 'Ein Verkehrsflugzeug mit 900 km/h bräuchte dafür 1,2 '
+    + 'Millionen Jahre.', 'Die Raumsonde Voyager 1 mit 17 km/s bräuchte dafür 17.600 Jahre.']) {
+    assert.ok(text.includes(part), `"${part}" not in: ${text}`);
+  }
+  const at_answer = async (km) => {
+    const mark = (await marks_of(page)).find((m) => m.answer);
+    assert.ok(Math.abs(mark.y - ladder.at(Math.log10(km))) <= 1,
+      `the answer ${km} km is at ${mark.y}, not ${ladder.at(Math.log10(km))}`);
+  };
+  await at_answer(9.46053e12);
+
+  // Kilometres into light units: 10^13 km.
+  await dialogue(page, [['3', main_prompt], ['2', 'in Kilometern ein:\\> '],
+    ['10000000000000', main_prompt]]);
+  assert.deepEqual(await current_of(page), ['answer']);
+  text = await caption(page);
+  assert.ok(text.includes('1 Lichtjahr, 2 Lichtwochen, 6 Lichttage, 19 Lichtstunden, '
+    + '51 Lichtminuten und 23,217285 Lichtsekunden, zusammen 10 Billionen km.'), text);
+  await at_answer(1e13);
+  assert.deepEqual(await axe_violations(page), [], `axe after a conversion, ${scheme}`);
+  await page.screenshot({ path: join(output, `picture-1280-${scheme}.png`) });
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+async function phone(browser, url, width, height) {
+  const context = await browser.newContext({ viewport: { width, height }, isMobile: true,
+    hasTouch: true, deviceScaleFactor: 2 });
+  const { page, errors } = await open_page(context, url);
+  await page.tap('#console');
+  await dialogue(page, [['1', main_prompt], ['1', star_prompt], ['24', km_question],
+    ['2', star_prompt], ['0', main_prompt]]);
+  assert.deepEqual(await current_of(page), ['Mintaka']);
+  await no_sideways_scrolling(page, 'with a star');
+  await page.locator('#picture').screenshot({ path: join(output, `picture-${width}-star.png`) });
+  await dialogue(page, [['2', main_prompt], ['1', start_prompt], ['1', target_prompt],
+    ['2', light_question], ['1', start_prompt]]);
+  assert.deepEqual(await current_of(page), ['Merkur', 'Venus']);
+  await no_sideways_scrolling(page, 'with two planets');
+  // The line is longer than the screen, inside its own scrolling box, and the asked planets
+  // are in view there.
+  const view = await page.evaluate(() => {
+    const box = document.getElementById('solar-scroll').getBoundingClientRect();
+    return [...document.querySelectorAll('#solar-line [aria-current]')].map((mark) => {
+      const at = mark.getBoundingClientRect();
+      return at.left >= box.left && at.right <= box.right;
+    });
+  });
+  assert.deepEqual(view, [true, true], 'the asked planets are not in view');
+  await page.locator('#picture').screenshot({ path: join(output, `picture-${width}-planets.png`) });
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+async function reduced_motion(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+    reducedMotion: 'reduce' });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  await dialogue(page, [['2', main_prompt], ['1', start_prompt], ['3', target_prompt],
+    ['9', light_question], ['1', start_prompt]]);
+  await page.check('input[name="speed"][value="1"]');
+  await page.click('#light-button');
+  // At once and for good: each point at Pluto, its path drawn, the arrival said.
+  for (const wait of [0, 300]) {
+    await page.waitForTimeout(wait);
+    const ends = await page.evaluate(() => {
+      const end = document.querySelector('[data-body="Pluto"]').getBoundingClientRect();
+      return [...document.querySelectorAll('[data-light]')].map((point) => {
+        const box = point.getBoundingClientRect();
+        return Math.round(box.x + box.width / 2 - (end.x + end.width / 2));
+      });
+    });
+    assert.deepEqual(ends, [0, 0], `after ${wait} ms the points are not at Pluto`);
+  }
+  assert.equal(await page.locator('.light-path').count(), 2);
+  assert.match(await page.textContent('#light-status'), /^Angekommen: Konjunktion nach 5 Stunden/);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+await mkdir(output, { recursive: true });
+const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
+const { check, failed } = open_checks();
+try {
+  await serving(site, async (url) => {
+    await check('picture, desktop, light', () => desktop(browser, url, 'light'));
+    await check('picture, desktop, dark', () => desktop(browser, url, 'dark'));
+    await check('picture, phone 320x640', () => phone(browser, url, 320, 640));
+    await check('picture, phone 390x844', () => phone(browser, url, 390, 844));
+    await check('picture, reduced motion', () => reduced_motion(browser, url));
+  });
+} finally {
+  await browser.close();
+}
+if (failed().length > 0) {
+  console.log(`${failed().length} failed: ${failed().join('; ')}`);
+  process.exit(1);
+}

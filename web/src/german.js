@@ -1,0 +1,92 @@
+// Numbers as the picture writes them for people: German digit grouping and decimal comma
+// ("384.400", "8,7"), words for large numbers ("9,46 Billionen"), and spans of time in the unit
+// that suits them ("rund 5,5 Stunden"). The console keeps the program's own bytes; only the
+// picture uses these.
+
+const grouped = new Intl.NumberFormat('de-DE', { maximumFractionDigits: 0 });
+const three_digits = new Intl.NumberFormat('de-DE', { maximumSignificantDigits: 3 });
+const two_digits = new Intl.NumberFormat('de-DE', { maximumSignificantDigits: 2 });
+
+// The words for a thousand to the power of 2 to 7, singular and plural.
+const large_words = [
+  [1e6, 'Million', 'Millionen'],
+  [1e9, 'Milliarde', 'Milliarden'],
+  [1e12, 'Billion', 'Billionen'],
+  [1e15, 'Billiarde', 'Billiarden'],
+  [1e18, 'Trillion', 'Trillionen'],
+  [1e21, 'Trilliarde', 'Trilliarden'],
+];
+
+// `value` with `decimals` decimals (exactly that many), grouped: decimal(8.7, 1) is "8,7".
+export function decimal(value, decimals) {
+  return new Intl.NumberFormat('de-DE', {
+    minimumFractionDigits: decimals,
+    maximumFractionDigits: decimals,
+  }).format(value);
+}
+
+// A figure as the program wrote it ("8.7", "23.217285", "9.46053e+12"), in German: its digits
+// kept, with a decimal comma and grouping; in exponent form, as a large number in words.
+export function program_figure(text) {
+  if (/e/i.test(text)) {
+    return large_number(Number(text));
+  }
+  const point = text.indexOf('.');
+  return decimal(Number(text), point < 0 ? 0 : text.length - point - 1);
+}
+
+// Below a million, the whole number grouped ("384.400"); from a million on, three significant
+// digits and the word ("1,4 Milliarden", "1 Million").
+export function large_number(value) {
+  let word = null;
+  for (const entry of large_words) {
+    if (Math.abs(value) >= entry[0] * 0.9995) {
+      word = entry;
+    }
+  }
+  if (!word) {
+    return grouped.format(value);
+  }
+  const amount = three_digits.format(value / word[0]);
+  return `${amount} ${amount === '1' ? word[1] : word[2]}`;
+}
+
+// "rund 550.000": two significant digits.
+export function roughly(value) {
+  return two_digits.format(value);
+}
+
+// A span of time in the largest unit it reaches, to three significant digits:
+// "45 Sekunden", "3,6 Stunden", "10,8 Millionen Jahre". `year` is the seconds of a year.
+export function duration(seconds, year) {
+  const units = [
+    [1, 'Sekunde', 'Sekunden'],
+    [60, 'Minute', 'Minuten'],
+    [3600, 'Stunde', 'Stunden'],
+    [86400, 'Tag', 'Tage'],
+    [year, 'Jahr', 'Jahre'],
+  ];
+  let unit = units[0];
+  for (const entry of units) {
+    if (seconds >= entry[0]) {
+      unit = entry;
+    }
+  }
+  const count = seconds / unit[0];
+  const amount = count >= 1e6 ? large_number(count) : three_digits.format(count);
+  return `${amount} ${amount === '1' ? unit[1] : unit[2]}`;
+}
+
+// A light time as the program gives it (whole hours and minutes, the seconds), to a tenth of a
+// second: "9 Stunden, 38 Minuten und 4,0 Sekunden"; hours and minutes only where not 0.
+export function light_time(time) {
+  const parts = [];
+  if (time.hours !== 0) {
+    parts.push(`${time.hours} ${time.hours === 1 ? 'Stunde' : 'Stunden'}`);
+  }
+  if (time.hours !== 0 || time.minutes !== 0) {
+    parts.push(`${time.minutes} ${time.minutes === 1 ? 'Minute' : 'Minuten'}`);
+  }
+  const seconds = `${decimal(time.seconds, 1)} Sekunden`;
+  return parts.length === 0 ? seconds : `${parts.join(', ')} und ${seconds}`;
+}

@@ -1,0 +1,67 @@
+// The picture's German numbers, against figures written out by hand.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { duration, large_number, light_time, program_figure, roughly } from './german.js';
+
+const year = 365.2422 * 86400;
+
+test('figures as the program wrote them', () => {
+  for (const [written, german] of [
+    ['8.7', '8,7'],
+    ['1800.0', '1.800,0'],
+    ['23.217285', '23,217285'],
+    ['150000000', '150.000.000'],
+    ['-2.5', '-2,5'],
+    ['9.46053e+12', '9,46 Billionen'],
+    ['1.07925e+09', '1,08 Milliarden'],
+    ['-6.47552e+10', '-64,8 Milliarden'],
+  ]) {
+    assert.equal(program_figure(written), german, written);
+  }
+});
+
+test('large numbers in words', () => {
+  for (const [value, german] of [
+    [0, '0'],
+    [384400, '384.400'],
+    [999499, '999.499'],
+    [999600, '1 Million'],
+    [1000000, '1 Million'],
+    [58000000, '58 Millionen'],
+    [1402000000, '1,4 Milliarden'],
+    [10398000000, '10,4 Milliarden'],
+    [9460528499561.357, '9,46 Billionen'],
+    [1e18, '1 Trillion'],
+    [4.06e22, '40,6 Trilliarden'],
+  ]) {
+    assert.equal(large_number(value), german, `${value}`);
+  }
+  assert.equal(roughly(548693.4), '550.000');
+});
+
+test('spans of time', () => {
+  for (const [seconds, german] of [
+    [1, '1 Sekunde'],
+    [45.04, '45 Sekunden'],
+    [90, '1,5 Minuten'],
+    [3600, '1 Stunde'],
+    [19800, '5,5 Stunden'],
+    [86400 * 3, '3 Tage'],
+    [year * 17600, '17.600 Jahre'],
+    [year * 10.8e6, '10,8 Millionen Jahre'],
+  ]) {
+    assert.equal(duration(seconds, year), german, `${seconds} s`);
+  }
+});
+
+test('light times', () => {
+  for (const [time, german] of [
+    [{ hours: 0, minutes: 0, seconds: 1.28222 }, '1,3 Sekunden'],
+    [{ hours: 0, minutes: 8, seconds: 20.346139 }, '8 Minuten und 20,3 Sekunden'],
+    [{ hours: 1, minutes: 1, seconds: 0 }, '1 Stunde, 1 Minute und 0,0 Sekunden'],
+    [{ hours: 9, minutes: 38, seconds: 3.994387 }, '9 Stunden, 38 Minuten und 4,0 Sekunden'],
+    [{ hours: 2, minutes: 0, seconds: 5 }, '2 Stunden, 0 Minuten und 5,0 Sekunden'],
+  ]) {
+    assert.equal(light_time(time), german);
+  }
+});

@@ -1,0 +1,54 @@
+// The ladder: distances from one light-second down to 10,000 light-years on a logarithmic scale,
+// each step of the light units and each power of ten of light-years marked and named on the left,
+// and on the right the landmarks (Moon, Sun, Pluto), the stars and the last conversion's distance,
+// each a mark on the axis at its distance and a label beside it. A decade is always the same
+// height, so that a person can see how many times farther one thing is than another.
+import { spread, svg_element } from './svg.js';
+
+const DECADE = 64;   // pixels from one power of ten to the next
+const TOP = 14;      // room above the first mark
+const BOTTOM = 14;   // and below the last
+const LABEL_GAP = 15;
+
+// svg: the element to draw in; width: its width in pixels; scale: { low_km, high_km, marks:
+// [{ km, text }] }; items: [{ km, text, kind: 'landmark' | 'star' | 'answer', name, current }].
+// A star's mark carries data-body, a landmark's data-landmark, the answer's data-answer.
+export function draw_ladder(svg, width, scale, items) {
+  const low = Math.log10(scale.low_km);
+  const height = TOP + (Math.log10(scale.high_km) - low) * DECADE + BOTTOM;
+  const y_of = (km) => TOP + (Math.log10(km) - low) * DECADE;
+  const axis = Math.min(132, Math.round(width * 0.4));
+  svg.replaceChildren();
+  svg.setAttribute('width', `${width}`);
+  svg.setAttribute('height', `${Math.ceil(height)}`);
+  svg.setAttribute('viewBox', `0 0 ${width} ${Math.ceil(height)}`);
+  svg_element('line', { class: 'axis', x1: axis, x2: axis, y1: TOP, y2: height - BOTTOM }, undefined,
+    svg);
+  for (const mark of scale.marks) {
+    const y = y_of(mark.km);
+    svg_element('line', { class: 'tick', x1: axis - 6, x2: axis, y1: y, y2: y }, undefined, svg);
+    svg_element('text', { class: 'mark', x: axis - 10, y, 'text-anchor': 'end',
+      'dominant-baseline': 'middle' }, mark.text, svg);
+  }
+  const label_x = axis + 44;
+  const label_y = spread(items.map((item) => y_of(item.km)), LABEL_GAP, TOP - 6, height - 6);
+  items.forEach((item, index) => {
+    const y = y_of(item.km);
+    const group = svg_element('g', { class: `${item.kind}${item.current ? ' current' : ''}` },
+      undefined, svg);
+    svg_element('path', { class: 'leader', d: `M${axis + 6} ${y}L${label_x - 4} ${label_y[index]}` },
+      undefined, group);
+    const attributes = item.kind === 'answer'
+      ? { 'data-answer': 'true', x: axis - 5, y: y - 5, width: 10, height: 10,
+        transform: `rotate(45 ${axis} ${y})` }
+      : { [item.kind === 'star' ? 'data-body' : 'data-landmark']: item.name, cx: axis, cy: y,
+        r: item.current ? 5 : 3.5 };
+    const mark = svg_element(item.kind === 'answer' ? 'rect' : 'circle', attributes, undefined, group);
+    if (item.current) {
+      mark.setAttribute('aria-current', 'true');
+    }
+    svg_element('text', { x: label_x, y: label_y[index], 'dominant-baseline': 'middle' }, item.text,
+      group);
+  });
+}
+

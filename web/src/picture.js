@@ -1,0 +1,296 @@
+// The picture "Im Maßstab": shows the program's last answer to scale. A star or a conversion on
+// the ladder (ladder.js), two planets or a planet and the Sun on the solar line (solar_line.js),
+// with points of light along their spans (light_point.js); and in words, as the figure's caption,
+// which is its text alternative. Every figure comes from the program: its tables as the build
+// read them from it (data), and the answer as it wrote it (answers.js).
+import { decimal, duration, large_number, light_time, program_figure, roughly } from './german.js';
+import { draw_ladder } from './ladder.js';
+import { open_light_point } from './light_point.js';
+import { draw_solar_line } from './solar_line.js';
+import { svg_element } from './svg.js';
+
+// The mean distance from the Earth to the Moon, the one landmark the program does not know.
+const MOON_KM = 384400;
+// How far the ladder reaches, in light-years.
+const LADDER_LIGHT_YEARS = 10000;
+// What a pupil can compare a distance with: name, speed in km/s, the speed as people say it.
+const VEHICLES = [
+  ['Ein Auto', 100 / 3600, '100 km/h'],
+  ['Ein Verkehrsflugzeug', 900 / 3600, '900 km/h'],
+  ['Die Raumsonde Voyager 1', 17, '17 km/s'],
+];
+const START_TEXT = 'Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10.000 Lichtjahre; '
+  + 'jede Zehnerstufe ist gleich hoch. Darauf der Mond, die Sonne, Pluto und die Sterne des '
+  + 'Programms. Jede Antwort des Programms erscheint hier im Maßstab.';
+
+// "Lichtjahre" → "Lichtjahr", "Lichtsekunden" → "Lichtsekunde".
+const singular = (unit) => unit.replace(/[en]$/, '');
+const named = (names) => (names.length === 1 ? names[0]
+  : `${names.slice(0, -1).join(', ')} und ${names.at(-1)}`);
+
+// elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
+// button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets, light_units }).
+export function open_picture(elements, data) {
+  const { units_km, light_year_km } = {
+    units_km: data.light_units.map((unit) => unit.km),
+    light_year_km: data.light_units.at(-1).km,
+  };
+  const year_seconds = light_year_km / data.light_units[0].km;
+  const body_km = (name) => data.planets.find((body) => body.name === name)?.km;
+  const sun = data.planets.find((body) => body.km === 0);
+  const planets = data.planets.filter((body) => body !== sun);
+  const landmarks = [
+    { name: 'Mond', km: MOON_KM },
+    { name: sun.name, km: body_km('Erde') },
+    { name: 'Pluto', km: body_km('Pluto') },
+  ];
+  const scale = {
+    low_km: units_km[0],
+    high_km: LADDER_LIGHT_YEARS * light_year_km,
+    marks: [
+      ...data.light_units.map((unit) => ({ km: unit.km, text: `1 ${singular(unit.unit)}` })),
+      ...[10, 100, 1000, 10000].map((years) => ({
+        km: years * light_year_km,
+        text: `${decimal(years, 0)} ${data.light_units.at(-1).unit}`,
+      })),
+    ],
+  };
+  let view = { kind: 'start' };
+  let spans = [];
+  let frame_pending = false;
+  let fresh = false;  // a new answer, not drawn yet
+  const light = open_light_point(elements.light, place_light);
+
+  // The kilometres of a conversion's answer.
+  function answer_km() {
+    if (view.kind === 'to_km') {
+      return Number(view.km);
+    }
+    return view.counts.reduce((sum, count, at) => sum + Number(count) * units_km[at], 0);
+  }
+
+  function comparisons(km) {
+    return VEHICLES.map(([name, speed, said]) => `${name} mit ${said} bräuchte dafür `
+      + `${duration(km / speed, year_seconds)}.`);
+  }
+
+  // The caption: what the picture shows, with the program's figures.
+  function describe() {
+    switch (view.kind) {
+      case 'star': {
+        const km = view.km === undefined ? ''
+          : ` oder ${large_number(Number(view.km))} km`;
+        const times = Number(view.light_years) * light_year_km / body_km('Erde');
+        return `${view.name}: ${program_figure(view.light_years)} Lichtjahre${km}, rund `
+          + `${roughly(times)}-mal so weit wie die Sonne.`;
+      }
+      case 'star_list': {
+        const nearest = Math.min(...data.stars.map((star) => star.light_years));
+        const farthest = Math.max(...data.stars.map((star) => star.light_years));
+        const at = (years) => data.stars.filter((star) => star.light_years === years)
+          .map((star) => star.name);
+        return `Alle ${data.stars.length} Sterne der Liste, von ${named(at(nearest))} `
+          + `(${decimal(nearest, 1)} Lichtjahre) bis ${named(at(farthest))} `
+          + `(${decimal(farthest, 1)} Lichtjahre).`;
+      }
+      case 'planet_list':
+        return `Die ${planets.length} Planeten auf einer Linie im Maßstab, von ${planets[0].name} `
+          + `(${large_number(planets[0].km)} km von der Sonne) bis ${planets.at(-1).name} `
+          + `(${large_number(planets.at(-1).km)} km).`;
+      case 'pair':
+        return `${view.near} und ${view.far}: ${large_number(Number(view.conjunction_km))} km in `
+          + `Konjunktion, ${large_number(Number(view.opposition_km))} km in Opposition.`
+          + (view.times ? ` Das Licht braucht ${light_time(view.times[0])} bzw. `
+            + `${light_time(view.times[1])}.` : '');
+      case 'sun':
+        return `${view.name}: im Mittel ${large_number(Number(view.km))} km von der Sonne.`
+          + (view.times ? ` Das Licht braucht ${light_time(view.times[0])}.` : '');
+      case 'same':
+        return 'Start und Ziel sind gleich: 0 km.';
+      case 'to_km':
+        return `${program_figure(view.amount)} ${view.unit} sind ${program_figure(view.km)} km.`;
+      case 'to_light': {
+        const parts = view.counts.slice(1).map((count, at) => [count, data.light_units[at + 1].unit])
+          .reverse().filter(([count]) => count !== '0')
+          .map(([count, unit]) => `${count} ${count === '1' ? singular(unit) : unit}`);
+        parts.push(`${program_figure(view.counts[0])} ${data.light_units[0].unit}`);
+        return `Die Entfernung: ${named(parts)}, zusammen ${large_number(answer_km())} km.`;
+      }
+      default:
+        return START_TEXT;
+    }
+  }
+
+  function ladder_items() {
+    const items = landmarks.map((landmark) => ({ ...landmark, kind: 'landmark', text: landmark.name }));
+    for (const star of data.stars) {
+      const km = star.light_years * light_year_km;
+      if (view.kind === 'star' && view.name === star.name) {
+        items.push({ name: star.name, km, kind: 'star', current: true,
+          text: `${star.name}: ${program_figure(view.light_years)} Lichtjahre` });
+      } else {
+        items.push({ name: star.name, km, kind: 'star', text: view.kind === 'star_list'
+          ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name });
+      }
+    }
+    if (view.kind === 'to_km' || view.kind === 'to_light') {
+      const km = answer_km();
+      if (km > 0) {
+        const shown = Math.min(Math.max(km, scale.low_km), scale.high_km);
+        const outside = shown === km ? '' : km < shown ? ' (kürzer)' : ' (weiter)';
+        items.push({ km: shown, kind: 'answer', current: true,
+          text: `Ihre Entfernung: ${large_number(km)} km${outside}` });
+      }
+    }
+    return items;
+  }
+
+  function solar_spans() {
+    if (view.kind === 'pair') {
+      const near = body_km(view.near);
+      const far = body_km(view.far);
+      return [
+        { from_km: near, to_km: far,
+          text: `Konjunktion: ${large_number(Number(view.conjunction_km))} km` },
+        { from_km: -near, to_km: far,
+          text: `Opposition: ${large_number(Number(view.opposition_km))} km` },
+      ];
+    }
+    if (view.kind === 'sun') {
+      return [{ from_km: 0, to_km: body_km(view.name),
+        text: `Mittlere Entfernung: ${large_number(Number(view.km))} km` }];
+    }
+    return [];
+  }
+
+  // The points of light at these fractions of their spans, with the path behind each.
+  function place_light(fractions) {
+    for (const old of elements.solar_line.querySelectorAll('[data-light], .light-path')) {
+      old.remove();
+    }
+    fractions?.forEach((fraction, at) => {
+      const { from, to, y } = spans[at];
+      const x = from + (to - from) * fraction;
+      svg_element('line', { class: 'light-path', x1: from, x2: x, y1: y, y2: y }, undefined,
+        elements.solar_line);
+      svg_element('circle', { 'data-light': at === 0 ? 'first' : 'second', cx: x, cy: y, r: 5 },
+        undefined, elements.solar_line);
+    });
+  }
+
+  function draw() {
+    frame_pending = false;
+    const solar = ['pair', 'sun', 'planet_list', 'same'].includes(view.kind);
+    elements.text.textContent = describe();
+    const conversion = view.kind === 'to_km' || view.kind === 'to_light';
+    const km = conversion ? answer_km() : 0;
+    elements.comparisons.replaceChildren(...(km > 0 ? comparisons(km) : []).map((line) => {
+      const item = document.createElement('li');
+      item.textContent = line;
+      return item;
+    }));
+    elements.comparisons.hidden = !(km > 0);
+    elements.solar.hidden = !solar;
+    elements.ladder.toggleAttribute('hidden', solar);
+    if (solar) {
+      if (fresh) {
+        choose_zoom();
+      }
+      const zoom = Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
+      const current = view.kind === 'pair' ? [view.near, view.far]
+        : view.kind === 'sun' ? [view.name, sun.name] : [];
+      const bodies = data.planets.map((body) => ({ ...body, current: current.includes(body.name) }));
+      const shown_spans = solar_spans();
+      elements.light.controls.hidden = shown_spans.length === 0;
+      spans = draw_solar_line(elements.solar_line, elements.solar_scroll.clientWidth * zoom, bodies,
+        shown_spans, view.kind === 'pair' ? { km: shown_spans[1].from_km } : null);
+      place_light(light.fractions());
+      if (fresh) {
+        scroll_to_current();
+      }
+    } else {
+      draw_ladder(elements.ladder, elements.text.clientWidth, scale, ladder_items());
+    }
+    fresh = false;
+  }
+
+  // The least magnification at which the answer's shortest span is long enough to see.
+  function choose_zoom() {
+    const shortest = solar_spans()[0];
+    if (!shortest) {
+      return;
+    }
+    const whole = Math.max(...data.planets.map((body) => body.km)) - Math.min(0, shortest.from_km);
+    const pixels = (shortest.to_km - shortest.from_km) / whole * elements.solar_scroll.clientWidth;
+    const chosen = elements.zooms.find((radio) => pixels * Number(radio.value) >= 40)
+      ?? elements.zooms.at(-1);
+    chosen.checked = true;
+  }
+
+  function draw_soon() {
+    if (!frame_pending) {
+      frame_pending = true;
+      requestAnimationFrame(draw);
+    }
+  }
+
+  // The asked bodies in the middle of the view, on a line wider than the screen.
+  function scroll_to_current() {
+    const xs = [...elements.solar_line.querySelectorAll('[aria-current]')]
+      .map((mark) => Number(mark.getAttribute('cx')));
+    if (xs.length > 0) {
+      const middle = (Math.min(...xs) + Math.max(...xs)) / 2;
+      elements.solar_scroll.scrollLeft = middle - elements.solar_scroll.clientWidth / 2;
+    }
+  }
+
+  for (const radio of elements.zooms) {
+    radio.addEventListener('change', () => {
+      draw();
+      scroll_to_current();
+    });
+  }
+  new ResizeObserver(draw_soon).observe(elements.figure);
+  draw();
+
+  return {
+    // An answer of the program (answers.js); a star's kilometres and light times complete the
+    // answer before them.
+    show(answer) {
+      if (answer.kind === 'star_km') {
+        if (view.kind === 'star' && view.name === answer.name) {
+          view.km = answer.km;
+        }
+      } else if (answer.kind === 'pair_light') {
+        if (view.kind === 'pair') {
+          view.times = [answer.conjunction, answer.opposition];
+          light.offer([
+            { seconds: 0, time: answer.conjunction, text: 'Konjunktion' },
+            { seconds: 0, time: answer.opposition, text: 'Opposition' },
+          ].map((trip) => ({ ...trip, seconds: seconds_of(trip.time) })));
+        }
+      } else if (answer.kind === 'sun_light') {
+        if (view.kind === 'sun' && view.name === answer.name) {
+          view.times = [answer.time];
+          light.offer([{ seconds: seconds_of(answer.time), time: answer.time,
+            text: `${sun.name} bis ${view.name}` }]);
+        }
+      } else {
+        view = answer;
+        fresh = true;
+        light.offer([]);
+      }
+      draw_soon();
+    },
+    // Back to the start, for a program started anew.
+    reset() {
+      view = { kind: 'start' };
+      light.offer([]);
+      draw_soon();
+    },
+  };
+}
+
+function seconds_of(time) {
+  return time.hours * 3600 + time.minutes * 60 + time.seconds;
+}
