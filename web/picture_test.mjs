@@ -152,6 +152,7 @@ async function desktop(browser, url, scheme) {
     + 'wie die Sonne.'), await caption(page));
   await dialogue(page, [['1', star_prompt]]);
   assert.ok((await caption(page)).includes('Sirius: 8,7 Lichtjahre oder 82,3 Billionen km'));
+  await page.screenshot({ path: join(output, `picture-1280-${scheme}-star.png`) });
   marks = await marks_of(page);
   const landmark_km = { Mond: moon_km, Sonne: km_of_planet.get('Erde'),
     Pluto: km_of_planet.get('Pluto') };
@@ -198,23 +199,27 @@ async function desktop(browser, url, scheme) {
   await page.click('#line');
   await dialogue(page, [['8', target_prompt], ['9', light_question], ['1', start_prompt]]);
   await page.check('input[name="speed"][value="3600"]');
+  // Each point's arrival lies between the last look that did not see it at Pluto and the first
+  // that did.
   const arrived = await page.evaluate(() => new Promise((resolve) => {
     const end = document.querySelector('[data-body="Pluto"]').getBoundingClientRect();
     const pluto = end.x + end.width / 2;
     const times = {};
     const button = document.getElementById('light-button');
     const started = performance.now();
+    let before = 0;
     button.click();
     const pressed = button.getAttribute('aria-pressed');
     const look = () => {
-      const now = performance.now();
+      const now = performance.now() - started;
       for (const point of document.querySelectorAll('[data-light]')) {
         const box = point.getBoundingClientRect();
         if (!(point.dataset.light in times) && Math.abs(box.x + box.width / 2 - pluto) < 0.5) {
-          times[point.dataset.light] = now - started;
+          times[point.dataset.light] = [before, now];
         }
       }
-      if (Object.keys(times).length === 2 || now - started > 20000) {
+      before = now;
+      if (Object.keys(times).length === 2 || now > 20000) {
         resolve({ times, pressed });
       } else {
         requestAnimationFrame(look);
@@ -224,15 +229,16 @@ async function desktop(browser, url, scheme) {
   }));
   assert.equal(arrived.pressed, 'true', 'the button is not shown pressed while the light runs');
   for (const [point, ms] of [['first', 1299.05], ['second', 9634.44]]) {
-    const took = arrived.times[point];
-    assert.ok(Math.abs(took - ms) <= ms * 0.02, `the ${point} point took ${took} ms, not ${ms}`);
+    const [not_yet, there] = arrived.times[point];
+    assert.ok(not_yet <= ms * 1.02 && there >= ms * 0.98,
+      `the ${point} point arrived between ${not_yet} and ${there} ms, not at ${ms} ms`);
   }
   await page.waitForFunction(() => document.getElementById('light-status').textContent
     .startsWith('Angekommen'));
   assert.equal(await page.evaluate(() => document.getElementById('light-clock').value),
     '9 h 38 min 03 s');
   assert.equal(await page.getAttribute('#light-button', 'aria-pressed'), 'false');
-  await page.screenshot({ path: join(output, `picture-1280-${scheme}-light.png`) });
+  await page.screenshot({ path: join(output, `picture-1280-${scheme}-light-arrived.png`) });
 
   // Light-years into kilometres: 1.0 light-year is 9.46053e+12 km; a car at 100 km/h takes
   // 9.46053e10 h, 10.8 million years of 8765.81 h; an airliner at 900 km/h 1.2 million; Voyager 1
@@ -264,7 +270,7 @@ async function desktop(browser, url, scheme) {
     + '51 Lichtminuten und 23,217285 Lichtsekunden, zusammen 10 Billionen km.'), text);
   await at_answer(1e13);
   assert.deepEqual(await axe_violations(page), [], `axe after a conversion, ${scheme}`);
-  await page.screenshot({ path: join(output, `picture-1280-${scheme}.png`) });
+  await page.screenshot({ path: join(output, `picture-1280-${scheme}-conversion.png`) });
   assert.deepEqual(errors, []);
   await context.close();
 }

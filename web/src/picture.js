@@ -203,7 +203,7 @@ export function open_picture(elements, data) {
       const shown_spans = solar_spans();
       elements.light.controls.hidden = shown_spans.length === 0;
       spans = draw_solar_line(elements.solar_line, elements.solar_scroll.clientWidth * zoom, bodies,
-        shown_spans, view.kind === 'pair' ? { km: shown_spans[1].from_km } : null);
+        shown_spans, view.kind === 'pair' ? { name: view.near, km: shown_spans[1].from_km } : null);
       place_light(light.fractions());
       if (fresh) {
         scroll_to_current();

@@ -44,8 +44,10 @@ export function draw_solar_line(svg, width, bodies, spans, far_side) {
       transform: `rotate(-50 ${label_x[index]} ${LINE_Y - 22})` }, body.name, group);
   });
   if (far_side) {
-    svg_element('circle', { class: 'far-side', cx: x_of(far_side.km), cy: LINE_Y, r: 4.5 },
-      undefined, svg);
+    const x = x_of(far_side.km);
+    svg_element('circle', { class: 'far-side', cx: x, cy: LINE_Y, r: 4.5 }, undefined, svg);
+    svg_element('text', { x, y: LINE_Y - 12, transform: `rotate(-50 ${x} ${LINE_Y - 12})` },
+      `${far_side.name} gegenüber`, svg);
   }
   return spans.map((span, index) => {
     const y = SPAN_Y + index * SPAN_STEP;
