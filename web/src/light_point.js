@@ -9,7 +9,7 @@ import { light_time } from './german.js';
 export function open_light_point(controls, place) {
   const { button, speeds, clock, status } = controls;
   const reduced_motion = window.matchMedia('(prefers-reduced-motion: reduce)');
-  let trips = [];       // [{ seconds, time, text }] of the answer shown
+  let trips = [];  // [{ seconds, time, text }] of the answer shown
   // While the light travels: at the page's time `wall` it had travelled `light` seconds, and it
   // goes on at `speed`.
   let anchor = null;
@@ -20,9 +20,9 @@ export function open_light_point(controls, place) {
 
   function show_clock(seconds) {
     const whole = Math.floor(seconds);
-    const minutes = Math.floor(whole / 60) % 60;
-    clock.value = `${Math.floor(whole / 3600)} h ${String(minutes).padStart(2, '0')} min `
-      + `${String(whole % 60).padStart(2, '0')} s`;
+    const two = (value) => String(value).padStart(2, '0');
+    clock.textContent = `${Math.floor(whole / 3600)} h ${two(Math.floor(whole / 60) % 60)} min `
+      + `${two(whole % 60)} s`;
   }
 
   function arrive() {
@@ -55,7 +55,7 @@ export function open_light_point(controls, place) {
     anchor = null;
     fractions = null;
     button.setAttribute('aria-pressed', 'false');
-    clock.value = '';
+    clock.textContent = '';
     status.textContent = '';
   }
 
@@ -88,11 +88,14 @@ export function open_light_point(controls, place) {
   }
 
   return {
-    // The spans of a new answer: [{ seconds, time, text }], empty when the program gave no light
-    // time, so the button cannot be pressed.
+    // The spans of a new answer: [{ time, text }] with the light time the program gave for each,
+    // none when it gave none, so the button cannot be pressed.
     offer(new_trips) {
       stop();
-      trips = new_trips;
+      trips = new_trips.map((trip) => ({
+        ...trip,
+        seconds: trip.time.hours * 3600 + trip.time.minutes * 60 + trip.time.seconds,
+      }));
       button.disabled = trips.length === 0;
     },
     // Where the points are now (null: none shown), for a drawing made anew.

@@ -31,10 +31,8 @@ const named = (names) => (names.length === 1 ? names[0]
 // elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
 // button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets, light_units }).
 export function open_picture(elements, data) {
-  const { units_km, light_year_km } = {
-    units_km: data.light_units.map((unit) => unit.km),
-    light_year_km: data.light_units.at(-1).km,
-  };
+  const units_km = data.light_units.map((unit) => unit.km);
+  const light_year_km = units_km.at(-1);
   const year_seconds = light_year_km / data.light_units[0].km;
   const body_km = (name) => data.planets.find((body) => body.name === name)?.km;
   const sun = data.planets.find((body) => body.km === 0);
@@ -49,12 +47,12 @@ export function open_picture(elements, data) {
     high_km: LADDER_LIGHT_YEARS * light_year_km,
     marks: [
       ...data.light_units.map((unit) => ({ km: unit.km, text: `1 ${singular(unit.unit)}` })),
-      ...[10, 100, 1000, 10000].map((years) => ({
-        km: years * light_year_km,
-        text: `${decimal(years, 0)} ${data.light_units.at(-1).unit}`,
-      })),
     ],
   };
+  for (let years = 10; years <= LADDER_LIGHT_YEARS; years *= 10) {
+    scale.marks.push({ km: years * light_year_km,
+      text: `${decimal(years, 0)} ${data.light_units.at(-1).unit}` });
+  }
   let view = { kind: 'start' };
   let spans = [];
   let frame_pending = false;
@@ -264,16 +262,13 @@ export function open_picture(elements, data) {
       } else if (answer.kind === 'pair_light') {
         if (view.kind === 'pair') {
           view.times = [answer.conjunction, answer.opposition];
-          light.offer([
-            { seconds: 0, time: answer.conjunction, text: 'Konjunktion' },
-            { seconds: 0, time: answer.opposition, text: 'Opposition' },
-          ].map((trip) => ({ ...trip, seconds: seconds_of(trip.time) })));
+          light.offer([{ time: answer.conjunction, text: 'Konjunktion' },
+            { time: answer.opposition, text: 'Opposition' }]);
         }
       } else if (answer.kind === 'sun_light') {
         if (view.kind === 'sun' && view.name === answer.name) {
           view.times = [answer.time];
-          light.offer([{ seconds: seconds_of(answer.time), time: answer.time,
-            text: `${sun.name} bis ${view.name}` }]);
+          light.offer([{ time: answer.time, text: `${sun.name} bis ${view.name}` }]);
         }
       } else {
         view = answer;
@@ -289,8 +284,4 @@ export function open_picture(elements, data) {
       draw_soon();
     },
   };
-}
-
-function seconds_of(time) {
-  return time.hours * 3600 + time.minutes * 60 + time.seconds;
 }
