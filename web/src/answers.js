@@ -1,12 +1,12 @@
 // Reads the program's answers from its output, which is fixed byte for byte: a star's distance
 // (and its kilometres), the two lists, the distance of two planets or of a planet and the Sun (and
 // the light times), and the two conversions. Each answer is reported once its last line is there,
-// with the figures as the program wrote them. The output is looked at a line at a time, and only
-// the last few lines are kept, so a flood of output costs little.
+// with the figures as the program wrote them. The lines that may end an answer are found by their
+// endings, which are rare in the rest of the output; only there are the lines above looked at,
+// and only the last thousand characters are kept, so a flood of output costs little.
 
-const KEPT_LINES = 8;
-// A line longer than any answer's: output without a newline is not kept beyond this.
-const LONGEST_LINE = 1000;
+// More than any answer's lines; output without a newline is not kept beyond this either.
+const KEPT = 1000;
 
 const number = '(-?\\d+(?:\\.\\d+)?(?:e[-+]\\d+)?)';
 const whole = '(-?\\d+)';
@@ -14,7 +14,6 @@ const whole = '(-?\\d+)';
 // units: the light units' names as the program writes them, shortest first ("Lichtsekunden" ...
 // "Lichtjahre"). on_answer(answer) gets each answer: { kind, ... } as below.
 export function open_answer_reader(units, on_answer) {
-  const decoder = new TextDecoder();
   const largest_first = [...units].reverse();
   // Each answer: how its last line ends, how many lines it has, and the lines themselves.
   const forms = [
@@ -86,41 +85,74 @@ export function open_answer_reader(units, on_answer) {
     },
   ].map((form) => ({ ...form, lines: form.regex.source.split('\\n').length }));
 
-  let partial = '';
-  let recent = [];
+  // How the lines end that may end an answer, as one expression: it finds them all in one pass.
+  const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const last_line = new RegExp(`(?:${[...new Set(forms.map((form) => form.last))].map(escaped)
+    .join('|')})\n`, 'g');
+  // The last complete lines, at least KEPT characters where there were as many, in the pieces
+  // they came in: for the lines above an answer's last one.
+  let kept = [];
+  let kept_length = 0;
+  let partial = '';  // the unfinished last line
 
-  function take_line(line) {
-    recent.push(line);
-    if (recent.length > KEPT_LINES) {
-      recent.shift();
-    }
-    for (const form of forms) {
-      if (!line.endsWith(form.last) || recent.length < form.lines) {
-        continue;
-      }
-      const found = form.regex.exec(recent.slice(-form.lines).join('\n'));
-      if (found) {
-        on_answer(form.answer(found));
-        return;
-      }
+  function keep(lines) {
+    kept.push(lines);
+    kept_length += lines.length;
+    while (kept_length - kept[0].length >= KEPT) {
+      kept_length -= kept.shift().length;
     }
   }
 
-  return {
-    // The program's output as it comes, in pieces of any size.
-    write(bytes) {
-      const text = partial + decoder.decode(bytes, { stream: true });
-      let start = 0;
-      for (let end = text.indexOf('\n'); end >= 0; end = text.indexOf('\n', start)) {
-        take_line(text.slice(start, end));
-        start = end + 1;
+  // Reports the answer whose last line ends at `end` (its newline) in `text`, if it is one; false
+  // when the text does not reach back far enough to tell.
+  function take(text, end) {
+    const at = text.lastIndexOf('\n', end - 1) + 1;
+    const line = text.slice(at, end);
+    for (const form of forms) {
+      if (!line.endsWith(form.last)) {
+        continue;
       }
-      partial = text.slice(start).slice(-LONGEST_LINE);
+      let start = at;
+      for (let above = 1; above < form.lines; ++above) {
+        if (start === 0) {
+          return false;
+        }
+        start = text.lastIndexOf('\n', start - 2) + 1;
+      }
+      const found = form.regex.exec(text.slice(start, end));
+      if (found) {
+        on_answer(form.answer(found));
+        break;
+      }
+    }
+    return true;
+  }
+
+  return {
+    // The program's output as it comes (decoded), in pieces of any size.
+    write(text) {
+      const fresh = partial + text;
+      const last_newline = fresh.lastIndexOf('\n');
+      partial = fresh.slice(last_newline + 1).slice(-KEPT);
+      if (last_newline < 0) {
+        return;
+      }
+      const lines = fresh.slice(0, last_newline + 1);
+      for (let found = last_line.exec(lines); found; found = last_line.exec(lines)) {
+        // Most answers come whole; the lines before these are joined only for one that does not.
+        const end = last_line.lastIndex - 1;
+        if (!take(lines, end)) {
+          const above = kept.join('');
+          take(above + lines, above.length + end);
+        }
+      }
+      keep(lines);
     },
     // For a program started anew.
     reset() {
+      kept = [];
+      kept_length = 0;
       partial = '';
-      recent = [];
     },
   };
 }

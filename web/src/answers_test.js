@@ -1,6 +1,5 @@
-// The answers read from the program's golden transcripts (its own bytes, with the "ä" in UTF-8
-// as the page's copy writes it), in one piece and a byte at a time: every answer, in order, with
-// the figures as the transcript shows them.
+// The answers read from the program's golden transcripts, in one piece and a character at a time:
+// every answer, in order, with the figures as the transcript shows them.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
@@ -60,15 +59,15 @@ const cases = [
   ['star_selection_out_of_range', []],
 ];
 
-// The answers in the transcript, read from pieces of `piece` bytes.
+// The answers in the transcript (its "ä" is the byte 0xE4), read from pieces of `piece`
+// characters.
 async function answers_in(name, piece) {
-  const transcript = await readFile(new URL(`../../tests/transcripts/${name}.out`,
-    import.meta.url), 'latin1');
-  const bytes = Buffer.from(transcript, 'utf8');
+  const text = await readFile(new URL(`../../tests/transcripts/${name}.out`, import.meta.url),
+    'latin1');
   const answers = [];
   const reader = open_answer_reader(units, (answer) => answers.push(answer));
-  for (let at = 0; at < bytes.length; at += piece ?? bytes.length) {
-    reader.write(bytes.subarray(at, at + (piece ?? bytes.length)));
+  for (let at = 0; at < text.length; at += piece ?? text.length) {
+    reader.write(text.slice(at, at + (piece ?? text.length)));
   }
   return answers;
 }
@@ -76,7 +75,7 @@ async function answers_in(name, piece) {
 for (const [name, expected] of cases) {
   test(name, async () => {
     assert.deepEqual(await answers_in(name), expected, 'in one piece');
-    assert.deepEqual(await answers_in(name, 1), expected, 'a byte at a time');
+    assert.deepEqual(await answers_in(name, 1), expected, 'a character at a time');
   });
 }
 
@@ -95,8 +94,8 @@ test('every star in kilometres', async () => {
 test('a reset forgets a half-written answer', () => {
   const answers = [];
   const reader = open_answer_reader(units, (answer) => answers.push(answer));
-  reader.write(new TextEncoder().encode('\nSirius im Sternbild Grosser Hund ist 8.7 Lichtjahre\n'));
+  reader.write('\nSirius im Sternbild Grosser Hund ist 8.7 Lichtjahre\n');
   reader.reset();
-  reader.write(new TextEncoder().encode('von der Erde entfernt.\n'));
+  reader.write('von der Erde entfernt.\n');
   assert.deepEqual(answers, []);
 });

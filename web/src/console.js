@@ -24,7 +24,6 @@ function count_lines(text) {
 // selection, lines(text) for a paste of whole lines (each ending in "\n"). prompt_end: how every
 // prompt of the program ends.
 export function open_console(form, output, field, handlers, prompt_end) {
-  const decoder = new TextDecoder();
   const controls = { pending: '' };
   const field_name = field.getAttribute('aria-label');
   // The text after the last newline: a question, and the prompt's end hidden from screen readers.
@@ -222,10 +221,10 @@ export function open_console(form, output, field, handlers, prompt_end) {
   window.visualViewport?.addEventListener('resize', keep_in_view);
 
   return {
-    // The program's output, as it writes it: shown on the next frame, all that came until then
-    // at once.
-    write(bytes) {
-      unshown += decoder.decode(bytes, { stream: true });
+    // The program's output, as it writes it (decoded): shown on the next frame, all that came
+    // until then at once.
+    write(text) {
+      unshown += text;
       if (!frame_pending) {
         frame_pending = true;
         requestAnimationFrame(show);

@@ -57,6 +57,9 @@ export function open_picture(elements, data) {
   let spans = [];
   let frame_pending = false;
   let fresh = false;  // a new answer, not drawn yet
+  let trips = null;   // the light's trips of a new answer, not offered yet
+  let drawn = '';     // what the drawing shows: the answer, the width and the magnification
+  let width = 0;      // of the figure's content, which the drawings fill
   const light = open_light_point(elements.light, place_light);
 
   // The kilometres of a conversion's answer.
@@ -119,8 +122,15 @@ export function open_picture(elements, data) {
     }
   }
 
+  // "1,3 Lichtsekunden": in the longest light unit that it reaches at least once.
+  function in_light_units(km) {
+    const unit = data.light_units.findLast((entry) => km >= entry.km) ?? data.light_units[0];
+    return `${decimal(km / unit.km, 1)} ${unit.unit}`;
+  }
+
   function ladder_items() {
-    const items = landmarks.map((landmark) => ({ ...landmark, kind: 'landmark', text: landmark.name }));
+    const items = landmarks.map((landmark) => ({ ...landmark, kind: 'landmark',
+      text: `${landmark.name} · ${in_light_units(landmark.km)}` }));
     for (const star of data.stars) {
       const km = star.light_years * light_year_km;
       if (view.kind === 'star' && view.name === star.name) {
@@ -176,8 +186,21 @@ export function open_picture(elements, data) {
     });
   }
 
+  // Draws the answer anew, unless it shows it already: a flood of equal answers is drawn once.
   function draw() {
     frame_pending = false;
+    if (trips) {
+      light.offer(trips);
+      trips = null;
+      place_light(null);
+    }
+    const zoom = Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
+    const showing = `${JSON.stringify(view)} ${width} ${zoom}`;
+    if (showing === drawn) {
+      fresh = false;
+      return;
+    }
+    drawn = showing;
     const solar = ['pair', 'sun', 'planet_list', 'same'].includes(view.kind);
     elements.text.textContent = describe();
     const conversion = view.kind === 'to_km' || view.kind === 'to_light';
@@ -194,20 +217,20 @@ export function open_picture(elements, data) {
       if (fresh) {
         choose_zoom();
       }
-      const zoom = Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
+      const chosen = Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
       const current = view.kind === 'pair' ? [view.near, view.far]
         : view.kind === 'sun' ? [view.name, sun.name] : [];
       const bodies = data.planets.map((body) => ({ ...body, current: current.includes(body.name) }));
       const shown_spans = solar_spans();
       elements.light.controls.hidden = shown_spans.length === 0;
-      spans = draw_solar_line(elements.solar_line, elements.solar_scroll.clientWidth * zoom, bodies,
+      spans = draw_solar_line(elements.solar_line, width * chosen, bodies,
         shown_spans, view.kind === 'pair' ? { name: view.near, km: shown_spans[1].from_km } : null);
       place_light(light.fractions());
       if (fresh) {
         scroll_to_current();
       }
     } else {
-      draw_ladder(elements.ladder, elements.text.clientWidth, scale, ladder_items());
+      draw_ladder(elements.ladder, width, scale, ladder_items());
     }
     fresh = false;
   }
@@ -219,7 +242,7 @@ export function open_picture(elements, data) {
       return;
     }
     const whole = Math.max(...data.planets.map((body) => body.km)) - Math.min(0, shortest.from_km);
-    const pixels = (shortest.to_km - shortest.from_km) / whole * elements.solar_scroll.clientWidth;
+    const pixels = (shortest.to_km - shortest.from_km) / whole * width;
     const chosen = elements.zooms.find((radio) => pixels * Number(radio.value) >= 40)
       ?? elements.zooms.at(-1);
     chosen.checked = true;
@@ -238,7 +261,7 @@ export function open_picture(elements, data) {
       .map((mark) => Number(mark.getAttribute('cx')));
     if (xs.length > 0) {
       const middle = (Math.min(...xs) + Math.max(...xs)) / 2;
-      elements.solar_scroll.scrollLeft = middle - elements.solar_scroll.clientWidth / 2;
+      elements.solar_scroll.scrollLeft = middle - width / 2;
     }
   }
 
@@ -248,8 +271,13 @@ export function open_picture(elements, data) {
       scroll_to_current();
     });
   }
-  new ResizeObserver(draw_soon).observe(elements.figure);
-  draw();
+  // The width comes from the browser's layout, when it has made one: asking for it would make one
+  // at once, before the page's first screen and at every frame of a flood of output. The first
+  // drawing waits for it.
+  new ResizeObserver(([entry]) => {
+    width = entry.contentRect.width;
+    draw_soon();
+  }).observe(elements.figure);
 
   return {
     // An answer of the program (answers.js); a star's kilometres and light times complete the
@@ -262,25 +290,25 @@ export function open_picture(elements, data) {
       } else if (answer.kind === 'pair_light') {
         if (view.kind === 'pair') {
           view.times = [answer.conjunction, answer.opposition];
-          light.offer([{ time: answer.conjunction, text: 'Konjunktion' },
-            { time: answer.opposition, text: 'Opposition' }]);
+          trips = [{ time: answer.conjunction, text: 'Konjunktion' },
+            { time: answer.opposition, text: 'Opposition' }];
         }
       } else if (answer.kind === 'sun_light') {
         if (view.kind === 'sun' && view.name === answer.name) {
           view.times = [answer.time];
-          light.offer([{ time: answer.time, text: `${sun.name} bis ${view.name}` }]);
+          trips = [{ time: answer.time, text: `${sun.name} bis ${view.name}` }];
         }
       } else {
         view = answer;
         fresh = true;
-        light.offer([]);
+        trips = [];
       }
       draw_soon();
     },
     // Back to the start, for a program started anew.
     reset() {
       view = { kind: 'start' };
-      light.offer([]);
+      trips = [];
       draw_soon();
     },
   };

@@ -9,7 +9,7 @@ import { without_first_screen } from './first_screen.js';
 const encoder = new TextEncoder();
 
 // con: the page's console; first_screen: the bytes the program writes before its first read;
-// worker_file, wasm_file: the build's files; on_start(), on_output(bytes), on_first_read(),
+// worker_file, wasm_file: the build's files; on_start(), on_output(text), on_first_read(),
 // on_end(failure): what the page does then (failure: null, or what went wrong, in German).
 export function open_program(con, {
   first_screen, worker_file, wasm_file, on_start, on_output, on_first_read, on_end,
@@ -50,11 +50,13 @@ export function open_program(con, {
     running = true;
     echoed_ahead = '';
     con.clear();
-    con.write(first_screen);
+    con.write(new TextDecoder().decode(first_screen));
     con.show();
     on_start();
     const mine = ++generation;
     const from_program = without_first_screen(first_screen);
+    // The program's output is decoded once, for the console and the page's other readers.
+    const decoder = new TextDecoder();
     // Only now, so that its work does not delay the first screen.
     module ??= compile_program(wasm_url).catch(() => null);
     worker = new Worker(worker_url ?? worker_file);
@@ -69,15 +71,16 @@ export function open_program(con, {
         return;
       }
       if (data.kind === 'output') {
-        on_output(data.bytes);
         const { again, data: output } = from_program(data.bytes);
+        const text = decoder.decode(output, { stream: true });
         if (again) {
           con.clear();
-          con.write(output);
+          con.write(text);
           con.echo(echoed_ahead ?? '');
         } else {
-          con.write(output);
+          con.write(text);
         }
+        on_output(text);
       } else if (data.kind === 'read') {
         echoed_ahead = null;
         if (!read_once) {
