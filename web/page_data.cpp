@@ -31,39 +31,45 @@ void write_number(double value) {
   std::printf("%.17g", value);
 }
 
+// "key":[{"NAME_KEY":"name","NUMBER_KEY":number},...] for every row of `table`, as `row_of` gives
+// its name and number.
+template <typename Table, typename Row_of>
+void write_table(const char* key, const char* name_key, const char* number_key, const Table& table,
+                 Row_of row_of) {
+  std::printf("\"%s\":[", key);
+  const char* separator = "";
+  for (const auto& row : table) {
+    const auto [name, number] = row_of(row);
+    std::printf("%s{\"%s\":", separator, name_key);
+    write_string(name);
+    std::printf(",\"%s\":", number_key);
+    write_number(number);
+    std::printf("}");
+    separator = ",";
+  }
+  std::printf("]");
+}
+
+struct named_number {
+  std::string_view name;
+  double number;
+};
+
 }  // namespace
 
 int main() {
-  std::printf("{\"stars\":[");
-  const char* separator = "";
-  for (const star_entry& star : star_table) {
-    std::printf("%s{\"name\":", separator);
-    write_string(star.name);
-    std::printf(",\"light_years\":");
-    write_number(static_cast<double>(star.light_years));
-    std::printf("}");
-    separator = ",";
-  }
-  std::printf("],\"planets\":[");
-  separator = "";
-  for (const planet_entry& body : planet_table) {
-    std::printf("%s{\"name\":", separator);
-    write_string(body.name);
-    std::printf(",\"km\":");
-    write_number(body.km);
-    std::printf("}");
-    separator = ",";
-  }
-  std::printf("],\"light_units\":[");
-  separator = "";
-  for (const light_unit_row& row : light_unit_table) {
-    std::printf("%s{\"unit\":", separator);
-    write_string(row.unit);
-    std::printf(",\"km\":");
-    write_number(light_amount_to_km(row.factors, 1));
-    std::printf("}");
-    separator = ",";
-  }
-  std::printf("]}\n");
+  std::printf("{");
+  write_table("stars", "name", "light_years", star_table, [](const star_entry& star) {
+    return named_number{star.name, static_cast<double>(star.light_years)};
+  });
+  std::printf(",");
+  write_table("planets", "name", "km", planet_table, [](const planet_entry& body) {
+    return named_number{body.name, body.km};
+  });
+  std::printf(",");
+  write_table("light_units", "unit", "km", light_unit_table, [](const light_unit_row& row) {
+    return named_number{row.unit, light_amount_to_km(row.factors, 1)};
+  });
+  std::printf("}\n");
   return std::ferror(stdout) != 0 || std::fflush(stdout) != 0 ? 1 : 0;
 }
