@@ -1,9 +1,10 @@
 // The picture "Im Maßstab": shows the program's last answer to scale. A star or a conversion on
 // the ladder (ladder.js), two planets or a planet and the Sun on the solar line (solar_line.js),
 // with points of light along their spans (light_point.js); and in words, as the figure's caption,
-// which is its text alternative. Every figure comes from the program: its tables as the build
+// which is its text alternative (caption.js). Every figure comes from the program: its tables as the build
 // read them from it (data), and the answer as it wrote it (answers.js).
-import { decimal, duration, large_number, light_time, program_figure, roughly } from './german.js';
+import { caption, comparisons, singular } from './caption.js';
+import { decimal, large_number, program_figure } from './german.js';
 import { draw_ladder } from './ladder.js';
 import { open_light_point } from './light_point.js';
 import { draw_solar_line } from './solar_line.js';
@@ -13,33 +14,21 @@ import { svg_element } from './svg.js';
 const MOON_KM = 384400;
 // How far the ladder reaches, in light-years.
 const LADDER_LIGHT_YEARS = 10000;
-// What a pupil can compare a distance with: name, speed in km/s, the speed as people say it.
-const VEHICLES = [
-  ['Ein Auto', 100 / 3600, '100 km/h'],
-  ['Ein Verkehrsflugzeug', 900 / 3600, '900 km/h'],
-  ['Die Raumsonde Voyager 1', 17, '17 km/s'],
-];
-const START_TEXT = 'Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10.000 Lichtjahre; '
-  + 'jede Zehnerstufe ist gleich hoch. Darauf der Mond, die Sonne, Pluto und die Sterne des '
-  + 'Programms. Jede Antwort des Programms erscheint hier im Maßstab.';
 
-// "Lichtjahre" → "Lichtjahr", "Lichtsekunden" → "Lichtsekunde".
-const singular = (unit) => unit.replace(/[en]$/, '');
-const named = (names) => (names.length === 1 ? names[0]
-  : `${names.slice(0, -1).join(', ')} und ${names.at(-1)}`);
 
 // elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
 // button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets, light_units }).
 export function open_picture(elements, data) {
   const units_km = data.light_units.map((unit) => unit.km);
   const light_year_km = units_km.at(-1);
-  const year_seconds = light_year_km / data.light_units[0].km;
   const body_km = (name) => data.planets.find((body) => body.name === name)?.km;
   const sun = data.planets.find((body) => body.km === 0);
   const planets = data.planets.filter((body) => body !== sun);
+  // The Sun as seen from the Earth: the Earth's mean distance from it.
+  const earth_km = body_km('Erde');
   const landmarks = [
     { name: 'Mond', km: MOON_KM },
-    { name: sun.name, km: body_km('Erde') },
+    { name: sun.name, km: earth_km },
     { name: 'Pluto', km: body_km('Pluto') },
   ];
   const scale = {
@@ -61,6 +50,14 @@ export function open_picture(elements, data) {
   let drawn = '';     // what the drawing shows: the answer, the width and the magnification
   let width = 0;      // of the figure's content, which the drawings fill
   const light = open_light_point(elements.light, place_light);
+  const facts = {
+    stars: data.stars,
+    planets,
+    light_units: data.light_units,
+    light_year_km,
+    earth_km,
+    year_seconds: light_year_km / units_km[0],
+  };
 
   // The kilometres of a conversion's answer.
   function answer_km() {
@@ -68,58 +65,6 @@ export function open_picture(elements, data) {
       return Number(view.km);
     }
     return view.counts.reduce((sum, count, at) => sum + Number(count) * units_km[at], 0);
-  }
-
-  function comparisons(km) {
-    return VEHICLES.map(([name, speed, said]) => `${name} mit ${said} bräuchte dafür `
-      + `${duration(km / speed, year_seconds)}.`);
-  }
-
-  // The caption: what the picture shows, with the program's figures.
-  function describe() {
-    switch (view.kind) {
-      case 'star': {
-        const km = view.km === undefined ? ''
-          : ` oder ${large_number(Number(view.km))} km`;
-        const times = Number(view.light_years) * light_year_km / body_km('Erde');
-        return `${view.name}: ${program_figure(view.light_years)} Lichtjahre${km}, rund `
-          + `${roughly(times)}-mal so weit wie die Sonne.`;
-      }
-      case 'star_list': {
-        const nearest = Math.min(...data.stars.map((star) => star.light_years));
-        const farthest = Math.max(...data.stars.map((star) => star.light_years));
-        const at = (years) => data.stars.filter((star) => star.light_years === years)
-          .map((star) => star.name);
-        return `Alle ${data.stars.length} Sterne der Liste, von ${named(at(nearest))} `
-          + `(${decimal(nearest, 1)} Lichtjahre) bis ${named(at(farthest))} `
-          + `(${decimal(farthest, 1)} Lichtjahre).`;
-      }
-      case 'planet_list':
-        return `Die ${planets.length} Planeten auf einer Linie im Maßstab, von ${planets[0].name} `
-          + `(${large_number(planets[0].km)} km von der Sonne) bis ${planets.at(-1).name} `
-          + `(${large_number(planets.at(-1).km)} km).`;
-      case 'pair':
-        return `${view.near} und ${view.far}: ${large_number(Number(view.conjunction_km))} km in `
-          + `Konjunktion, ${large_number(Number(view.opposition_km))} km in Opposition.`
-          + (view.times ? ` Das Licht braucht ${light_time(view.times[0])} bzw. `
-            + `${light_time(view.times[1])}.` : '');
-      case 'sun':
-        return `${view.name}: im Mittel ${large_number(Number(view.km))} km von der Sonne.`
-          + (view.times ? ` Das Licht braucht ${light_time(view.times[0])}.` : '');
-      case 'same':
-        return 'Start und Ziel sind gleich: 0 km.';
-      case 'to_km':
-        return `${program_figure(view.amount)} ${view.unit} sind ${program_figure(view.km)} km.`;
-      case 'to_light': {
-        const parts = view.counts.slice(1).map((count, at) => [count, data.light_units[at + 1].unit])
-          .reverse().filter(([count]) => count !== '0')
-          .map(([count, unit]) => `${count} ${count === '1' ? singular(unit) : unit}`);
-        parts.push(`${program_figure(view.counts[0])} ${data.light_units[0].unit}`);
-        return `Die Entfernung: ${named(parts)}, zusammen ${large_number(answer_km())} km.`;
-      }
-      default:
-        return START_TEXT;
-    }
   }
 
   // "1,3 Lichtsekunden": in the longest light unit that it reaches at least once.
@@ -202,10 +147,10 @@ export function open_picture(elements, data) {
     }
     drawn = showing;
     const solar = ['pair', 'sun', 'planet_list', 'same'].includes(view.kind);
-    elements.text.textContent = describe();
     const conversion = view.kind === 'to_km' || view.kind === 'to_light';
     const km = conversion ? answer_km() : 0;
-    elements.comparisons.replaceChildren(...(km > 0 ? comparisons(km) : []).map((line) => {
+    elements.text.textContent = caption(view, facts, km);
+    elements.comparisons.replaceChildren(...(km > 0 ? comparisons(km, facts) : []).map((line) => {
       const item = document.createElement('li');
       item.textContent = line;
       return item;

@@ -1,0 +1,68 @@
+// The caption for each kind of answer, written out by hand from the program's figures.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { caption, comparisons } from './caption.js';
+
+const light_year_km = 9460528499561.357;
+const facts = {
+  stars: [{ name: 'Bungula', light_years: 4.300000190734863 },
+    { name: 'Alnitak', light_years: 1800 }, { name: 'Mintaka', light_years: 1800 }],
+  planets: [{ name: 'Merkur', km: 58000000 }, { name: 'Pluto', km: 5900000000 }],
+  light_units: ['Lichtsekunden', 'Lichtminuten', 'Lichtstunden', 'Lichttage', 'Lichtwochen',
+    'Lichtmonate', 'Lichtjahre'].map((unit) => ({ unit })),
+  light_year_km,
+  earth_km: 150000000,
+  year_seconds: 365.2422 * 86400,
+};
+const time = (hours, minutes, seconds) => ({ hours, minutes, seconds });
+
+test('a caption for each answer', () => {
+  for (const [view, km, text] of [
+    [{ kind: 'start' }, 0, /^Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10\.000/],
+    // 8.7 light-years are 548,693 times 150000000 km.
+    [{ kind: 'star', name: 'Sirius', light_years: '8.7' }, 0,
+      'Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit wie die Sonne.'],
+    [{ kind: 'star', name: 'Sirius', light_years: '8.7', km: '82306596141731.203' }, 0,
+      'Sirius: 8,7 Lichtjahre oder 82,3 Billionen km, rund 550.000-mal so weit wie die Sonne.'],
+    [{ kind: 'star_list' }, 0, 'Alle 3 Sterne der Liste, von Bungula (4,3 Lichtjahre) bis '
+      + 'Alnitak und Mintaka (1.800,0 Lichtjahre).'],
+    [{ kind: 'planet_list' }, 0, 'Die 2 Planeten auf einer Linie im Maßstab, von Merkur '
+      + '(58 Millionen km von der Sonne) bis Pluto (5,9 Milliarden km).'],
+    [{ kind: 'pair', near: 'Neptun', far: 'Pluto', conjunction_km: '1402000000',
+      opposition_km: '10398000000' }, 0,
+    'Neptun und Pluto: 1,4 Milliarden km in Konjunktion, 10,4 Milliarden km in Opposition.'],
+    [{ kind: 'pair', near: 'Neptun', far: 'Pluto', conjunction_km: '1402000000',
+      opposition_km: '10398000000', times: [time(1, 17, 56.568583), time(9, 38, 3.994387)] }, 0,
+    'Neptun und Pluto: 1,4 Milliarden km in Konjunktion, 10,4 Milliarden km in Opposition. Das '
+      + 'Licht braucht 1 Stunde, 17 Minuten und 56,6 Sekunden bzw. 9 Stunden, 38 Minuten und '
+      + '4,0 Sekunden.'],
+    [{ kind: 'sun', name: 'Erde', km: '150000000', times: [time(0, 8, 20.346139)] }, 0,
+      'Erde: im Mittel 150 Millionen km von der Sonne. Das Licht braucht 8 Minuten und 20,3 '
+      + 'Sekunden.'],
+    [{ kind: 'same' }, 0, 'Start und Ziel sind gleich: 0 km.'],
+    [{ kind: 'to_km', amount: '-2.5', unit: 'Lichttage', km: '-6.47552e+10' }, -6.47552e10,
+      '-2,5 Lichttage sind -64,8 Milliarden km.'],
+    // Shortest unit first, as the program's lines are read.
+    [{ kind: 'to_light', counts: ['23.217285', '51', '19', '6', '2', '0', '1'] }, 1e13,
+      'Die Entfernung: 1 Lichtjahr, 2 Lichtwochen, 6 Lichttage, 19 Lichtstunden, 51 Lichtminuten '
+        + 'und 23,217285 Lichtsekunden, zusammen 10 Billionen km.'],
+    [{ kind: 'to_light', counts: ['0.000000', '0', '0', '0', '0', '0', '0'] }, 0,
+      'Die Entfernung: 0,000000 Lichtsekunden, zusammen 0 km.'],
+  ]) {
+    const said = caption(view, facts, km);
+    if (text instanceof RegExp) {
+      assert.match(said, text);
+    } else {
+      assert.equal(said, text);
+    }
+  }
+});
+
+test('what a car, an airliner and Voyager 1 would take', () => {
+  // 384400 km: 3844 h at 100 km/h, 427 h at 900 km/h, 22,612 s at 17 km/s.
+  assert.deepEqual(comparisons(384400, facts), [
+    'Ein Auto mit 100 km/h bräuchte dafür 160 Tage.',
+    'Ein Verkehrsflugzeug mit 900 km/h bräuchte dafür 17,8 Tage.',
+    'Die Raumsonde Voyager 1 mit 17 km/s bräuchte dafür 6,28 Stunden.',
+  ]);
+});
