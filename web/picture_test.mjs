@@ -124,8 +124,9 @@ async function desktop(browser, url, scheme) {
   // 384400 km at 299792.46 km/s is 1.28 light-seconds; 150000000 km 8.34 light-minutes;
   // 5900000000 km 5.47 light-hours.
   assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[data-landmark]')]
-    .map((mark) => mark.parentElement.textContent)), ['Mond · 1,3 Lichtsekunden',
-    'Sonne · 8,3 Lichtminuten', 'Pluto · 5,5 Lichtstunden']);
+    .map((mark) => [...mark.parentElement.querySelectorAll('text')].map((text) => text.textContent)
+      .join(' / '))), ['Mond / 1,3 Lichtsekunden', 'Sonne / 8,3 Lichtminuten',
+    'Pluto / 5,5 Lichtstunden']);
 
   // The program's lists, and the picture of each.
   await dialogue(page, [['1', main_prompt], ['2', main_prompt]]);

@@ -25,9 +25,9 @@ export function caption(view, facts, km) {
   switch (view.kind) {
     case 'star': {
       const in_km = view.km === undefined ? '' : ` oder ${large_number(Number(view.km))} km`;
-      const times = Number(view.light_years) * facts.light_year_km / facts.earth_km;
+      const times = roughly(Number(view.light_years) * facts.light_year_km / facts.earth_km);
       return `${view.name}: ${program_figure(view.light_years)} Lichtjahre${in_km}, rund `
-        + `${roughly(times)}-mal so weit wie die Sonne.`;
+        + `${times.includes(' ') ? `${times} Mal` : `${times}-mal`} so weit wie die Sonne.`;
     }
     case 'star_list': {
       const nearest = Math.min(...facts.stars.map((star) => star.light_years));

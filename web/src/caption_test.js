@@ -24,6 +24,9 @@ test('a caption for each answer', () => {
       'Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit wie die Sonne.'],
     [{ kind: 'star', name: 'Sirius', light_years: '8.7', km: '82306596141731.203' }, 0,
       'Sirius: 8,7 Lichtjahre oder 82,3 Billionen km, rund 550.000-mal so weit wie die Sonne.'],
+    // 1800 light-years are 113.5 million times 150000000 km.
+    [{ kind: 'star', name: 'Mintaka', light_years: '1800.0' }, 0,
+      'Mintaka: 1.800,0 Lichtjahre, rund 110 Millionen Mal so weit wie die Sonne.'],
     [{ kind: 'star_list' }, 0, 'Alle 3 Sterne der Liste, von Bungula (4,3 Lichtjahre) bis '
       + 'Alnitak und Mintaka (1.800,0 Lichtjahre).'],
     [{ kind: 'planet_list' }, 0, 'Die 2 Planeten auf einer Linie im Maßstab, von Merkur '

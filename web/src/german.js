@@ -35,25 +35,25 @@ export function program_figure(text) {
   return decimal(Number(text), point < 0 ? 0 : text.length - point - 1);
 }
 
-// Below a million, the whole number grouped ("384.400"); from a million on, three significant
+// Below a million, the whole number grouped ("384.400"); from a million on, `digits` significant
 // digits and the word ("1,4 Milliarden", "1 Million").
-export function large_number(value) {
+export function large_number(value, digits = 3) {
   let word = null;
   for (const entry of large_words) {
-    if (Math.abs(value) >= entry[0] * 0.9995) {
+    if (Math.abs(value) >= entry[0] * (1 - 0.5 * 10 ** -digits)) {
       word = entry;
     }
   }
   if (!word) {
-    return grouped.format(value);
+    return (digits === 3 ? grouped : two_digits).format(value);
   }
-  const amount = three_digits.format(value / word[0]);
+  const amount = (digits === 3 ? three_digits : two_digits).format(value / word[0]);
   return `${amount} ${amount === '1' ? word[1] : word[2]}`;
 }
 
-// "rund 550.000": two significant digits.
+// "rund 550.000", "rund 110 Millionen": two significant digits.
 export function roughly(value) {
-  return two_digits.format(value);
+  return large_number(value, 2);
 }
 
 // A span of time in the largest unit it reaches, to three significant digits:

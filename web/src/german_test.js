@@ -37,6 +37,7 @@ test('large numbers in words', () => {
     assert.equal(large_number(value), german, `${value}`);
   }
   assert.equal(roughly(548693.4), '550.000');
+  assert.equal(roughly(113526341.99), '110 Millionen');
 });
 
 test('spans of time', () => {

@@ -8,16 +8,18 @@ import { spread, svg_element } from './svg.js';
 const DECADE = 64;   // pixels from one power of ten to the next
 const TOP = 14;      // room above the first mark
 const BOTTOM = 14;   // and below the last
-const LABEL_GAP = 15;
+const LINE = 14;      // a label's line
 
 // svg: the element to draw in; width: its width in pixels; scale: { low_km, high_km, marks:
-// [{ km, text }] }; items: [{ km, text, kind: 'landmark' | 'star' | 'answer', name, current }].
-// A star's mark carries data-body, a landmark's data-landmark, the answer's data-answer.
+// [{ km, text }] }; items: [{ km, text, detail, kind: 'landmark' | 'star' | 'answer', name,
+// current }], where detail, if any, is a second line under the text. A star's mark carries
+// data-body, a landmark's data-landmark, the answer's data-answer.
 export function draw_ladder(svg, width, scale, items) {
   const low = Math.log10(scale.low_km);
   const height = TOP + (Math.log10(scale.high_km) - low) * DECADE + BOTTOM;
   const y_of = (km) => TOP + (Math.log10(km) - low) * DECADE;
-  const axis = Math.min(132, Math.round(width * 0.4));
+  // Room on the left for the longest mark ("10.000 Lichtjahre"), the rest for the labels.
+  const axis = Math.round(Math.max(118, Math.min(140, width * 0.4)));
   svg.replaceChildren();
   svg.setAttribute('width', `${width}`);
   svg.setAttribute('height', `${Math.ceil(height)}`);
@@ -30,8 +32,9 @@ export function draw_ladder(svg, width, scale, items) {
     svg_element('text', { class: 'mark', x: axis - 10, y, 'text-anchor': 'end',
       'dominant-baseline': 'middle' }, mark.text, svg);
   }
-  const label_x = axis + 44;
-  const label_y = spread(items.map((item) => y_of(item.km)), LABEL_GAP, TOP - 6, height - 6);
+  const label_x = axis + 30;
+  const label_y = spread(items.map((item) => y_of(item.km)),
+    items.map((item) => (item.detail ? 2 : 1) * LINE), 0, height);
   items.forEach((item, index) => {
     const y = y_of(item.km);
     const group = svg_element('g', { class: `${item.kind}${item.current ? ' current' : ''}` },
@@ -47,8 +50,12 @@ export function draw_ladder(svg, width, scale, items) {
     if (item.current) {
       mark.setAttribute('aria-current', 'true');
     }
-    svg_element('text', { x: label_x, y: label_y[index], 'dominant-baseline': 'middle' }, item.text,
-      group);
+    const first_y = label_y[index] - (item.detail ? LINE / 2 : 0);
+    svg_element('text', { x: label_x, y: first_y, 'dominant-baseline': 'middle' }, item.text, group);
+    if (item.detail) {
+      svg_element('text', { class: 'detail', x: label_x, y: first_y + LINE,
+        'dominant-baseline': 'middle' }, item.detail, group);
+    }
   });
 }
 

@@ -74,13 +74,13 @@ export function open_picture(elements, data) {
   }
 
   function ladder_items() {
-    const items = landmarks.map((landmark) => ({ ...landmark, kind: 'landmark',
-      text: `${landmark.name} · ${in_light_units(landmark.km)}` }));
+    const items = landmarks.map((landmark) => ({ ...landmark, kind: 'landmark', text: landmark.name,
+      detail: in_light_units(landmark.km) }));
     for (const star of data.stars) {
       const km = star.light_years * light_year_km;
       if (view.kind === 'star' && view.name === star.name) {
-        items.push({ name: star.name, km, kind: 'star', current: true,
-          text: `${star.name}: ${program_figure(view.light_years)} Lichtjahre` });
+        items.push({ name: star.name, km, kind: 'star', current: true, text: star.name,
+          detail: `${program_figure(view.light_years)} Lichtjahre` });
       } else {
         items.push({ name: star.name, km, kind: 'star', text: view.kind === 'star_list'
           ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name });
@@ -91,8 +91,8 @@ export function open_picture(elements, data) {
       if (km > 0) {
         const shown = Math.min(Math.max(km, scale.low_km), scale.high_km);
         const outside = shown === km ? '' : km < shown ? ' (kürzer)' : ' (weiter)';
-        items.push({ km: shown, kind: 'answer', current: true,
-          text: `Ihre Entfernung: ${large_number(km)} km${outside}` });
+        items.push({ km: shown, kind: 'answer', current: true, text: 'Ihre Entfernung',
+          detail: `${large_number(km)} km${outside}` });
       }
     }
     return items;

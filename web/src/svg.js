@@ -16,14 +16,27 @@ export function svg_element(name, attributes, text, parent) {
   return element;
 }
 
-// Positions for labels that want to be at `wanted` (any order), at least `gap` apart and within
-// low to high where there is room: labels that would overlap are set side by side around the
-// middle of where they want to be.
-export function spread(wanted, gap, low, high) {
+// Positions for labels that want to be at `wanted` (any order) and are `sizes` long (one number for
+// all, or one each), so that none covers another, within low to high where there is room: labels
+// that would overlap are set one after the other around the middle of where they want to be.
+// A position is a label's middle.
+export function spread(wanted, sizes, low, high) {
+  const size = (index) => (Array.isArray(sizes) ? sizes[index] : sizes);
   const order = wanted.map((_, index) => index).sort((a, b) => wanted[a] - wanted[b]);
+  // A group's members touch: each one's middle is this far past the first one's.
+  const offsets = (group) => {
+    const at = [0];
+    for (let k = 1; k < group.members.length; ++k) {
+      at.push(at[k - 1] + (size(group.members[k - 1]) + size(group.members[k])) / 2);
+    }
+    return at;
+  };
   const start = (group) => {
-    const length = (group.members.length - 1) * gap;
-    return Math.max(low, Math.min(high - length, group.sum / group.members.length - length / 2));
+    const length = offsets(group).at(-1);
+    const first = size(group.members[0]) / 2;
+    const last = size(group.members.at(-1)) / 2;
+    return Math.max(low + first, Math.min(high - last - length,
+      group.sum / group.members.length - length / 2));
   };
   const groups = [];
   for (const index of order) {
@@ -31,7 +44,8 @@ export function spread(wanted, gap, low, high) {
     for (;;) {
       const last = groups.at(-1);
       const before = groups.at(-2);
-      if (!before || start(before) + before.members.length * gap <= start(last)) {
+      if (!before || start(before) + offsets(before).at(-1)
+        + (size(before.members.at(-1)) + size(last.members[0])) / 2 <= start(last)) {
         break;
       }
       before.members.push(...last.members);
@@ -41,8 +55,9 @@ export function spread(wanted, gap, low, high) {
   }
   const placed = new Array(wanted.length);
   for (const group of groups) {
-    group.members.forEach((index, at) => {
-      placed[index] = start(group) + at * gap;
+    const at = offsets(group);
+    group.members.forEach((index, k) => {
+      placed[index] = start(group) + at[k];
     });
   }
   return placed;
