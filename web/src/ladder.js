@@ -8,7 +8,7 @@ import { spread, svg_element } from './svg.js';
 const DECADE = 64;   // pixels from one power of ten to the next
 const TOP = 14;      // room above the first mark
 const BOTTOM = 14;   // and below the last
-const LINE = 14;      // a label's line
+const LINE = 14;     // a label's line
 
 // svg: the element to draw in; width: its width in pixels; scale: { low_km, high_km, marks:
 // [{ km, text }] }; items: [{ km, text, detail, kind: 'landmark' | 'star' | 'answer', name,
