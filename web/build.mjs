@@ -1,10 +1,11 @@
 // Builds the site: the page, with the program's first screen and the page's own script and styles
-// (bundled by esbuild) inside it; the program's worker and WebAssembly, under names made from their
-// content, so that a page never meets the files of another build; the manifest and icons (drawn
-// from one SVG by rsvg-convert); the German user's guide (the man page as HTML); the program's
-// tables for the page's picture, as page_data.wasm writes them; and the service
-// worker, which gets the list of the site's files and a cache name made from their content. All in
-// one folder that any static host can serve, with no special headers.
+// (bundled by esbuild) inside it, and the picture's script beside it; the program's worker and
+// WebAssembly, under names made from their content, so that a page never meets the files of
+// another build; the manifest and icons (drawn from one SVG by rsvg-convert); the German user's
+// guide (the man page as HTML); the program's tables for the page's picture, as page_data.wasm
+// writes them; and the service worker, which gets the list of the site's files and a cache name
+// made from their content. All in one folder that any static host can serve, with no special
+// headers.
 // PROGRAM.wasm is the page's copy of the program, whose reads may suspend (Asyncify).
 // Usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html PAGE_DATA.wasm
 import { execFileSync } from 'node:child_process';
@@ -103,12 +104,18 @@ const worker_file = hashed_name('worker.js', await readFile(join(site, 'worker.j
 await rename(join(site, 'worker.js'), join(site, worker_file));
 const wasm_file = hashed_name('entfernungen.wasm', program);
 await writeFile(join(site, wasm_file), program);
+// The page's script as a module, with the picture in a file of its own (named from its content)
+// that it loads after its first prompt: the script in the page stays small.
 await esbuild.build({
   ...bundle,
+  format: 'esm',
+  splitting: true,
+  chunkNames: '[name]-[hash]',
   entryPoints: { main: join(source, 'main.js') },
   define: {
     FIRST_SCREEN: JSON.stringify(screen),
-    PAGE_DATA: JSON.stringify(await page_data()),
+    // As the text of the JSON: esbuild would make an object a module of its own.
+    PAGE_DATA: JSON.stringify(JSON.stringify(await page_data())),
     PROMPT_END: JSON.stringify(await prompt_end()),
     WORKER_FILE: JSON.stringify(worker_file),
     WASM_FILE: JSON.stringify(wasm_file),
@@ -122,6 +129,11 @@ for (const [file, end] of [['main.js', '</script'], ['main.css', '</style']]) {
   if (inline[file].toLowerCase().includes(end)) {
     throw new Error(`${file} holds "${end}" and cannot go into the page`);
   }
+}
+// Code that the picture shares with the page would go into a file the page's script imports,
+// a request before the first prompt.
+if (/\bfrom\s*["']/.test(inline['main.js'])) {
+  throw new Error('the page\'s script imports a file: it shares code with the picture');
 }
 const page = await readFile(join(source, 'index.html'), 'utf8');
 await writeFile(join(site, 'index.html'), page.replace('@VERSION@', version)

@@ -9,7 +9,8 @@
 //               the light from Neptune to Pluto at 3600x taking the program's light times within
 //               2 %; the light button worked by the keyboard; axe-core in both colour schemes;
 //   phones      320 and 390 px: nothing scrolls sideways but the solar line inside the figure;
-//   reduced motion  the light's path shown at once, nothing moving.
+//   reduced motion  the light's path shown at once, nothing moving;
+//   script missing  the picture's script not loaded: the caption says so, the program answers.
 // Screenshots go into the output folder.
 // Usage: [ONLY=TEXT] node picture_test.mjs SITE_DIR OUTPUT_DIR
 import assert from 'node:assert/strict';
@@ -337,6 +338,22 @@ async function reduced_motion(browser, url) {
   await context.close();
 }
 
+// The picture's script cannot be loaded: the caption says so, and the program answers all the same.
+async function script_missing(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+    serviceWorkers: 'block' });
+  await context.route(/picture-[^/]*\.js$/, (route) => route.abort());
+  const { page, errors } = await open_page(context, url);
+  await page.waitForFunction(() => document.getElementById('picture-text').textContent
+    .includes('konnte nicht geladen werden'));
+  await page.click('#console');
+  await dialogue(page, [['3', main_prompt], ['2', 'in Kilometern ein:\\> '],
+    ['384400', main_prompt]]);
+  assert.ok((await log_text(page)).includes('\n1.282220 Lichtsekunden\n'));
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
 await mkdir(output, { recursive: true });
 const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
 const { check, failed } = open_checks();
@@ -347,6 +364,7 @@ try {
     await check('picture, phone 320x640', () => phone(browser, url, 320, 640));
     await check('picture, phone 390x844', () => phone(browser, url, 390, 844));
     await check('picture, reduced motion', () => reduced_motion(browser, url));
+    await check('picture, its script missing', () => script_missing(browser, url));
   });
 } finally {
   await browser.close();

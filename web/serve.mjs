@@ -45,7 +45,7 @@ export function serve(site, port, { hold_page = null } = {}) {
       'Content-Type': types[extname(file)] ?? 'application/octet-stream',
       'Cache-Control': 'no-cache',
     });
-    const held = hold_page && extname(file) === '.html' ? body.lastIndexOf('<script>') : -1;
+    const held = hold_page && extname(file) === '.html' ? body.lastIndexOf('<script') : -1;
     if (held < 0) {
       response.end(body);
       return;

@@ -91,7 +91,7 @@ export function open_answer_reader(units, on_answer) {
     .join('|')})\n`, 'g');
   // The last complete lines, at least KEPT characters where there were as many, in the pieces
   // they came in: for the lines above an answer's last one.
-  let kept = [];
+  const kept = [];
   let kept_length = 0;
   let partial = '';  // the unfinished last line
 
@@ -128,31 +128,38 @@ export function open_answer_reader(units, on_answer) {
     return true;
   }
 
+  // The answers whose last lines end in `lines`.
+  function take_all(lines) {
+    last_line.lastIndex = 0;
+    for (let found = last_line.exec(lines); found; found = last_line.exec(lines)) {
+      // Most answers come whole; the lines before these are joined only for one that does not.
+      const end = last_line.lastIndex - 1;
+      if (!take(lines, end)) {
+        const above = kept.join('');
+        take(above + lines, above.length + end);
+      }
+    }
+  }
+
   return {
-    // The program's output as it comes (decoded), in pieces of any size.
+    // The program's output as it comes (decoded), in pieces of any size. Only the line that the
+    // piece finishes is joined with what came before; the rest is searched where it is.
     write(text) {
-      const fresh = partial + text;
-      const last_newline = fresh.lastIndexOf('\n');
-      partial = fresh.slice(last_newline + 1).slice(-KEPT);
-      if (last_newline < 0) {
+      const first_newline = text.indexOf('\n');
+      if (first_newline < 0) {
+        partial = (partial + text).slice(-KEPT);
         return;
       }
-      const lines = fresh.slice(0, last_newline + 1);
-      for (let found = last_line.exec(lines); found; found = last_line.exec(lines)) {
-        // Most answers come whole; the lines before these are joined only for one that does not.
-        const end = last_line.lastIndex - 1;
-        if (!take(lines, end)) {
-          const above = kept.join('');
-          take(above + lines, above.length + end);
-        }
+      const head = partial + text.slice(0, first_newline + 1);
+      take_all(head);
+      keep(head);
+      const last_newline = text.lastIndexOf('\n');
+      if (last_newline > first_newline) {
+        const lines = text.slice(first_newline + 1, last_newline + 1);
+        take_all(lines);
+        keep(lines);
       }
-      keep(lines);
-    },
-    // For a program started anew.
-    reset() {
-      kept = [];
-      kept_length = 0;
-      partial = '';
+      partial = text.slice(last_newline + 1).slice(-KEPT);
     },
   };
 }

@@ -90,12 +90,3 @@ test('every star in kilometres', async () => {
   ]);
   assert.deepEqual(answers.filter((answer) => answer.kind === 'star_km').length, 24);
 });
-
-test('a reset forgets a half-written answer', () => {
-  const answers = [];
-  const reader = open_answer_reader(units, (answer) => answers.push(answer));
-  reader.write('\nSirius im Sternbild Grosser Hund ist 8.7 Lichtjahre\n');
-  reader.reset();
-  reader.write('von der Erde entfernt.\n');
-  assert.deepEqual(answers, []);
-});

@@ -8,9 +8,11 @@ import { take_controls } from './controls.js';
 test('messages carry their kind and what they name', () => {
   const bytes = new Uint8Array([51, 10]);
   const cases = [
-    [to_worker.run('module', 'p.wasm'), { kind: 'run', module: 'module', wasm_url: 'p.wasm' }],
+    [to_worker.run('module', 'p.wasm', ['Lichtjahre']),
+      { kind: 'run', module: 'module', wasm_url: 'p.wasm', units: ['Lichtjahre'] }],
     [to_worker.input(bytes), { kind: 'input', bytes }],
-    [to_page.output(bytes), { kind: 'output', bytes }],
+    [to_page.output(bytes), { kind: 'output', bytes, answers: [] }],
+    [to_page.output(bytes, [{ kind: 'same' }]), { kind: 'output', bytes, answers: [{ kind: 'same' }] }],
     [to_page.read(), { kind: 'read' }],
     [to_page.exit(0), { kind: 'exit', status: 0, failure: null }],
     [to_page.exit(-1, 'kaputt'), { kind: 'exit', status: -1, failure: 'kaputt' }],

@@ -1,16 +1,15 @@
 // The page: the program runs in a Web Worker (program_host.js) and talks through the page's
 // console (console.js); its first screen is in the page already. Lines typed before this script
-// ran were kept by the page's first script and are typed now.
+// ran were kept by the page's first script and are typed now. The picture of the answers
+// (picture.js; the worker reads them) comes last.
 import './main.css';
-import { open_answer_reader } from './answers.js';
 import { END_OF_INPUT } from './channel.js';
 import { open_console } from './console.js';
 import { keep_for_offline } from './offline.js';
-import { open_picture } from './picture.js';
 import { open_program } from './program_host.js';
 
 // The build defines these: the program's output up to its first read, how its prompts end, the
-// names of the worker script and the program, and the program's tables (PAGE_DATA).
+// names of the worker script and the program, and the program's tables (PAGE_DATA, as JSON).
 const END_TEXT = '[Programm beendet. Enter startet es neu.]\n';
 const problem = document.getElementById('problem');
 
@@ -56,26 +55,18 @@ const handlers = {
   },
 };
 
-const by_id = (id) => document.getElementById(id);
-const radios = (name) => [...document.querySelectorAll(`input[name="${name}"]`)];
-const picture = open_picture({
-  figure: by_id('picture'),
-  text: by_id('picture-text'),
-  comparisons: by_id('comparisons'),
-  ladder: by_id('ladder'),
-  solar: by_id('solar'),
-  solar_scroll: by_id('solar-scroll'),
-  solar_line: by_id('solar-line'),
-  light: {
-    controls: by_id('light-controls'),
-    button: by_id('light-button'),
-    speeds: radios('speed'),
-    clock: by_id('light-clock'),
-    status: by_id('light-status'),
-  },
-  zooms: radios('zoom'),
-}, PAGE_DATA);
-const answers = open_answer_reader(PAGE_DATA.light_units.map((unit) => unit.unit), picture.show);
+// The picture comes in a script of its own, loaded after the first prompt. Until it is there its
+// answers wait: the last two are all it needs, an answer and the one that completes it.
+let picture = null;
+let waiting = [];
+function show_answer(answer) {
+  if (picture) {
+    picture.show(answer);
+  } else {
+    waiting = [...waiting.slice(-1), answer];
+  }
+}
+const tables = JSON.parse(PAGE_DATA);
 
 con = open_console(document.getElementById('console'), document.getElementById('output'),
   document.getElementById('line'), handlers, PROMPT_END);
@@ -83,11 +74,12 @@ program = open_program(con, {
   first_screen: new TextEncoder().encode(FIRST_SCREEN),
   worker_file: WORKER_FILE,
   wasm_file: WASM_FILE,
+  units: tables.light_units.map((unit) => unit.unit),
   on_start() {
-    answers.reset();
-    picture.reset();
+    waiting = [];
+    picture?.reset();
   },
-  on_output: answers.write,
+  on_answer: show_answer,
   on_first_read: keep_for_offline,
   on_end: ended,
 });
@@ -101,3 +93,31 @@ for (const text of window.early_lines ?? []) {
   }
 }
 con.focus();
+
+const by_id = (id) => document.getElementById(id);
+const radios = (name) => [...document.querySelectorAll(`input[name="${name}"]`)];
+import('./picture.js').then(({ open_picture }) => {
+  picture = open_picture({
+    figure: by_id('picture'),
+    text: by_id('picture-text'),
+    comparisons: by_id('comparisons'),
+    ladder: by_id('ladder'),
+    solar: by_id('solar'),
+    solar_scroll: by_id('solar-scroll'),
+    solar_line: by_id('solar-line'),
+    light: {
+      controls: by_id('light-controls'),
+      button: by_id('light-button'),
+      speeds: radios('speed'),
+      clock: by_id('light-clock'),
+      status: by_id('light-status'),
+    },
+    zooms: radios('zoom'),
+  }, tables);
+  waiting.forEach(picture.show);
+  waiting = [];
+}, () => {
+  // Without its script (offline before the copy was made, say) the page works without it.
+  by_id('picture-text').textContent = 'Das Bild im Maßstab konnte nicht geladen werden; das '
+    + 'Programm läuft trotzdem.';
+});

@@ -9,10 +9,11 @@ import { without_first_screen } from './first_screen.js';
 const encoder = new TextEncoder();
 
 // con: the page's console; first_screen: the bytes the program writes before its first read;
-// worker_file, wasm_file: the build's files; on_start(), on_output(text), on_first_read(),
-// on_end(failure): what the page does then (failure: null, or what went wrong, in German).
+// worker_file, wasm_file: the build's files; units: the light units' names, by which the worker
+// reads the answers; on_start(), on_answer(answer) (answers.js), on_first_read(), on_end(failure):
+// what the page does then (failure: null, or what went wrong, in German).
 export function open_program(con, {
-  first_screen, worker_file, wasm_file, on_start, on_output, on_first_read, on_end,
+  first_screen, worker_file, wasm_file, units, on_start, on_answer, on_first_read, on_end,
 }) {
   const wasm_url = new URL(wasm_file, location.href).href;
   let module = null;      // the compiled program (or null), kept: restarts need no network
@@ -55,7 +56,6 @@ export function open_program(con, {
     on_start();
     const mine = ++generation;
     const from_program = without_first_screen(first_screen);
-    // The program's output is decoded once, for the console and the page's other readers.
     const decoder = new TextDecoder();
     // Only now, so that its work does not delay the first screen.
     module ??= compile_program(wasm_url).catch(() => null);
@@ -80,7 +80,7 @@ export function open_program(con, {
         } else {
           con.write(text);
         }
-        on_output(text);
+        data.answers.forEach(on_answer);
       } else if (data.kind === 'read') {
         echoed_ahead = null;
         if (!read_once) {
@@ -95,7 +95,7 @@ export function open_program(con, {
     };
     module.then((compiled) => {
       if (mine === generation) {
-        worker.postMessage(to_worker.run(compiled, wasm_url));
+        worker.postMessage(to_worker.run(compiled, wasm_url, units));
       }
     });
   }

@@ -1,10 +1,10 @@
 // The site's service worker: it keeps a copy of every file of the site, so that the page works
 // offline after one visit, restarts of the program included. The page itself comes from the
 // network whenever there is one, so a returning visitor gets a new build on the first visit after
-// it is published; the worker and the program carry their content in their names, so a page only
-// ever loads its own build's files, and those come from the copy first. Every file fetched from
-// the network goes into the copy, and each visit to the page adds what the copy lacks, so it
-// repairs itself should it be deleted. The cache's name comes from the files' content: a new build
+// it is published; the worker, the program and the picture's script carry their content in their
+// names, so a page only ever loads its own build's files, and those come from the copy first.
+// Every file fetched from the network goes into the copy, and each visit to the page adds what the
+// copy lacks, so it repairs itself should it be deleted. The cache's name comes from the files' content: a new build
 // replaces the old copy once installed.
 // The build defines PRECACHE_NAME and PRECACHE_FILES.
 const CACHE_PREFIX = 'entfernungen-';

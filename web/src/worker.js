@@ -1,5 +1,8 @@
 // The program in a Web Worker (program.js sets up its surroundings), so that its work never holds
-// up the page. Input comes in messages (channel.js); while none is there, the program waits.
+// up the page. Input comes in messages (channel.js); while none is there, the program waits. The
+// answers are read from the program's output here too (answers.js), off the page's thread, and
+// go with the output that completes them.
+import { open_answer_reader } from './answers.js';
 import { to_page } from './channel.js';
 import { compile_program } from './compile.js';
 import { run_program } from './program.js';
@@ -17,7 +20,7 @@ function read() {
   });
 }
 
-async function run(module, wasm_url) {
+async function run(module, wasm_url, units) {
   let compiled;
   try {
     // Where the page could not compile the program, the worker tries again itself.
@@ -27,7 +30,14 @@ async function run(module, wasm_url) {
     return;
   }
   try {
-    const status = await run_program(compiled, (bytes) => postMessage(to_page.output(bytes)), read);
+    const decoder = new TextDecoder();
+    let answers = [];
+    const reader = open_answer_reader(units, (answer) => answers.push(answer));
+    const status = await run_program(compiled, (bytes) => {
+      reader.write(decoder.decode(bytes, { stream: true }));
+      postMessage(to_page.output(bytes, answers));
+      answers = [];
+    }, read);
     postMessage(to_page.exit(status));
   } catch (error) {
     postMessage(to_page.exit(-1, `Das Programm ist abgebrochen (${error}).`));
@@ -36,7 +46,7 @@ async function run(module, wasm_url) {
 
 onmessage = ({ data }) => {
   if (data.kind === 'run') {
-    run(data.module, data.wasm_url);
+    run(data.module, data.wasm_url, data.units);
   } else if (data.kind === 'input') {
     if (waiting) {
       const resolve = waiting;
