@@ -17,12 +17,18 @@ const large_words = [
   [1e21, 'Trilliarde', 'Trilliarden'],
 ];
 
+// A formatter for each number of decimals, made once: making one costs more than using it.
+const with_decimals = new Map();
+
 // `value` with `decimals` decimals (exactly that many), grouped: decimal(8.7, 1) is "8,7".
 export function decimal(value, decimals) {
-  return new Intl.NumberFormat('de-DE', {
-    minimumFractionDigits: decimals,
-    maximumFractionDigits: decimals,
-  }).format(value);
+  if (!with_decimals.has(decimals)) {
+    with_decimals.set(decimals, new Intl.NumberFormat('de-DE', {
+      minimumFractionDigits: decimals,
+      maximumFractionDigits: decimals,
+    }));
+  }
+  return with_decimals.get(decimals).format(value);
 }
 
 // A figure as the program wrote it ("8.7", "23.217285", "9.46053e+12"), in German: its digits

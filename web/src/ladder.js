@@ -3,7 +3,7 @@
 // and on the right the landmarks (Moon, Sun, Pluto), the stars and the last conversion's distance,
 // each a mark on the axis at its distance and a label beside it. A decade is always the same
 // height, so that a person can see how many times farther one thing is than another.
-import { spread, svg_element } from './svg.js';
+import { clear_drawing, spread, svg_element } from './svg.js';
 
 const DECADE = 64;   // pixels from one power of ten to the next
 const TOP = 14;      // room above the first mark
@@ -20,10 +20,7 @@ export function draw_ladder(svg, width, scale, items) {
   const y_of = (km) => TOP + (Math.log10(km) - low) * DECADE;
   // Room on the left for the longest mark ("10.000 Lichtjahre"), the rest for the labels.
   const axis = Math.round(Math.max(118, Math.min(140, width * 0.4)));
-  svg.replaceChildren();
-  svg.setAttribute('width', `${width}`);
-  svg.setAttribute('height', `${Math.ceil(height)}`);
-  svg.setAttribute('viewBox', `0 0 ${width} ${Math.ceil(height)}`);
+  clear_drawing(svg, width, Math.ceil(height));
   svg_element('line', { class: 'axis', x1: axis, x2: axis, y1: TOP, y2: height - BOTTOM }, undefined,
     svg);
   for (const mark of scale.marks) {

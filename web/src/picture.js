@@ -131,6 +131,9 @@ export function open_picture(elements, data) {
     });
   }
 
+  // The magnification the person chose (or choose_zoom chose for them).
+  const zoom = () => Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
+
   // Draws the answer anew, unless it shows it already: a flood of equal answers is drawn once.
   function draw() {
     frame_pending = false;
@@ -139,8 +142,7 @@ export function open_picture(elements, data) {
       trips = null;
       place_light(null);
     }
-    const zoom = Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
-    const showing = `${JSON.stringify(view)} ${width} ${zoom}`;
+    const showing = `${JSON.stringify(view)} ${width} ${zoom()}`;
     if (showing === drawn) {
       fresh = false;
       return;
@@ -162,13 +164,12 @@ export function open_picture(elements, data) {
       if (fresh) {
         choose_zoom();
       }
-      const chosen = Number(elements.zooms.find((radio) => radio.checked)?.value ?? 1);
       const current = view.kind === 'pair' ? [view.near, view.far]
         : view.kind === 'sun' ? [view.name, sun.name] : [];
       const bodies = data.planets.map((body) => ({ ...body, current: current.includes(body.name) }));
       const shown_spans = solar_spans();
       elements.light.controls.hidden = shown_spans.length === 0;
-      spans = draw_solar_line(elements.solar_line, width * chosen, bodies,
+      spans = draw_solar_line(elements.solar_line, width * zoom(), bodies,
         shown_spans, view.kind === 'pair' ? { name: view.near, km: shown_spans[1].from_km } : null);
       place_light(light.fractions());
       if (fresh) {

@@ -16,6 +16,7 @@ export function open_program(con, {
   first_screen, worker_file, wasm_file, units, on_start, on_answer, on_first_read, on_end,
 }) {
   const wasm_url = new URL(wasm_file, location.href).href;
+  const first_text = new TextDecoder().decode(first_screen);
   let module = null;      // the compiled program (or null), kept: restarts need no network
   let worker_url = null;  // a copy of the worker script, for the same reason
   let read_once = false;
@@ -51,7 +52,7 @@ export function open_program(con, {
     running = true;
     echoed_ahead = '';
     con.clear();
-    con.write(new TextDecoder().decode(first_screen));
+    con.write(first_text);
     con.show();
     on_start();
     const mine = ++generation;

@@ -3,7 +3,7 @@
 // planet, or two planets in conjunction (same side of the Sun) and in opposition (the nearer one
 // on the far side, shown there as a ring). The points of light travel along the spans. Labels stand
 // slanted above the line, spread apart where the inner planets crowd.
-import { spread, svg_element } from './svg.js';
+import { clear_drawing, spread, svg_element } from './svg.js';
 
 const LINE_Y = 92;       // the line, below the slanted labels
 const SPAN_Y = 120;      // the first span; the next one lower
@@ -21,10 +21,7 @@ export function draw_solar_line(svg, width, bodies, spans, far_side) {
   const per_km = (width - 2 * MARGIN - 40) / (right_km - left_km);
   const x_of = (km) => MARGIN + (km - left_km) * per_km;
   const height = SPAN_Y + spans.length * SPAN_STEP;
-  svg.replaceChildren();
-  svg.setAttribute('width', `${width}`);
-  svg.setAttribute('height', `${height}`);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  clear_drawing(svg, width, height);
   svg_element('line', { class: 'axis', x1: x_of(left_km), x2: x_of(right_km), y1: LINE_Y,
     y2: LINE_Y }, undefined, svg);
   const label_x = spread(bodies.map((body) => x_of(body.km)), LABEL_GAP, MARGIN,

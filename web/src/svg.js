@@ -16,6 +16,14 @@ export function svg_element(name, attributes, text, parent) {
   return element;
 }
 
+// Empties `svg` for a drawing `width` by `height` pixels, drawn in pixels.
+export function clear_drawing(svg, width, height) {
+  svg.replaceChildren();
+  svg.setAttribute('width', `${width}`);
+  svg.setAttribute('height', `${height}`);
+  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+}
+
 // Positions for labels that want to be at `wanted` (any order) and are `sizes` long (one number for
 // all, or one each), so that none covers another, within low to high where there is room: labels
 // that would overlap are set one after the other around the middle of where they want to be.
