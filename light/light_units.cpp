@@ -9,19 +9,26 @@ namespace {
 
 constexpr double count_limit = std::numeric_limits<std::uint32_t>::max();
 
-// An exact multiple of a unit, typed as the program writes it, divides to a few units in the last
-// place below the whole number; a quotient this close below the next whole number is taken as it.
+// An exact multiple of a unit, typed back as the program writes it, divides to a hair below the
+// whole number. Such a quotient is taken as the next whole number only where both bounds hold: the
+// quotient lies this close below it (relative to the count) ...
 constexpr double whole_tolerance = 1e-12;
+// ... and the rest falls short of that many units by no more than a few units in the last place of
+// the typed distance, so that no shortfall the typed number can resolve is swallowed (exact
+// multiples fall short by less than one such unit).
+constexpr double whole_shortfall_ulps = 4 * std::numeric_limits<double>::epsilon();
 
 // The smallest double that "%f" writes as 60.000000: seconds from here on are a full minute.
 constexpr double full_minute_seconds = 59.9999995;
 
 // Splits off as many whole units as `rest` holds; the rest keeps what is left, never below zero.
-std::uint32_t take_whole(double& rest, double unit_km, double unit_seconds) {
+// `typed_km` is the whole distance, whose last place bounds the shortfall taken as rounding.
+std::uint32_t take_whole(double& rest, double typed_km, double unit_km, double unit_seconds) {
   const double quotient = rest / unit_km;
   double count = std::trunc(quotient);
   const double next = count + 1;
-  if (next - quotient <= whole_tolerance * next && next <= count_limit) {
+  if (next - quotient <= whole_tolerance * next && next <= count_limit &&
+      speed_of_light * (next * unit_seconds) - rest <= whole_shortfall_ulps * typed_km) {
     count = next;
   }
   if (!(count >= 1)) {
@@ -87,12 +94,12 @@ std::optional<light_units> split_light_units(double km) {
   }
   light_units units;
   double rest = km;
-  units.years = take_whole(rest, light_year_km, seconds_per_year);
-  units.months = take_whole(rest, light_month_km, seconds_per_month);
-  units.weeks = take_whole(rest, light_week_km, seconds_per_week);
-  units.days = take_whole(rest, light_day_km, seconds_per_day);
-  units.hours = take_whole(rest, light_hour_km, seconds_per_hour);
-  units.minutes = take_whole(rest, light_minute_km, seconds_per_minute);
+  units.years = take_whole(rest, km, light_year_km, seconds_per_year);
+  units.months = take_whole(rest, km, light_month_km, seconds_per_month);
+  units.weeks = take_whole(rest, km, light_week_km, seconds_per_week);
+  units.days = take_whole(rest, km, light_day_km, seconds_per_day);
+  units.hours = take_whole(rest, km, light_hour_km, seconds_per_hour);
+  units.minutes = take_whole(rest, km, light_minute_km, seconds_per_minute);
   if (rest > 0) {
     units.seconds = rest / speed_of_light;
   }

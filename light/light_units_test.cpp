@@ -158,21 +158,6 @@ std::string exact_split(std::uint64_t microseconds) {
   return shown + seconds;
 }
 
-TEST(split_light_units, exact_multiples_typed_back_split_into_whole_units) {
-  for (const exact_unit& unit : exact_units) {
-    for (std::uint64_t n = 1; n <= 1000 && n * unit.microseconds <= 40 * microseconds_per_year;
-         ++n) {
-      char typed[64];
-      std::snprintf(typed, sizeof typed, unit.format,
-                    light_amount_to_km(unit.factors, static_cast<double>(n)));
-      const std::optional<light_units> units = split_light_units(std::strtod(typed, nullptr));
-      ASSERT_TRUE(units) << typed;
-      EXPECT_EQ(shown_split(*units), exact_split(n * unit.microseconds))
-          << n << " " << unit.name << ", typed as " << typed;
-    }
-  }
-}
-
 // The split as it was before whole units were taken whole: the reference for every distance that
 // was not a rounding error short of a whole unit.
 std::optional<light_units> truncating_split(double km) {
@@ -199,6 +184,77 @@ std::optional<light_units> truncating_split(double km) {
     units.seconds = rest / speed_of_light;
   }
   return units;
+}
+
+TEST(split_light_units, exact_multiples_typed_back_split_into_whole_units) {
+  for (const exact_unit& unit : exact_units) {
+    for (std::uint64_t n = 1; n <= 1000 && n * unit.microseconds <= 40 * microseconds_per_year;
+         ++n) {
+      char typed[64];
+      std::snprintf(typed, sizeof typed, unit.format,
+                    light_amount_to_km(unit.factors, static_cast<double>(n)));
+      const std::optional<light_units> units = split_light_units(std::strtod(typed, nullptr));
+      ASSERT_TRUE(units) << typed;
+      EXPECT_EQ(shown_split(*units), exact_split(n * unit.microseconds))
+          << n << " " << unit.name << ", typed as " << typed;
+    }
+  }
+}
+
+// Whole numbers of each unit from a light-minute to the year limit, and distances a little short of
+// them. Only a shortfall of a few units in the last place of the distance is rounding: that is taken
+// whole, while a shortfall of 2^-40 of the distance, which the double resolves, stays as the plain
+// split gives it (seconds that would show as 60.000000 still carry to the whole unit).
+struct near_whole_case {
+  const char* name;
+  light_unit_factors factors;
+  std::uint64_t unit_microseconds;  // 0 for the light-year, whose multiples are written directly
+  std::uint64_t count;
+};
+
+constexpr near_whole_case near_whole_cases[] = {
+    {"1 light-minute", {60, 1, 1}, 60'000'000, 1},
+    {"7 light-minutes", {60, 1, 1}, 60'000'000, 7},
+    {"1000 light-hours", {3600, 1, 1}, 3'600'000'000, 1000},
+    {"1 light-day", {3600, 24, 1}, 86'400'000'000, 1},
+    {"3 light-weeks", {3600, 24, 7}, 604'800'000'000, 3},
+    {"100 light-weeks", {3600, 24, 7}, 604'800'000'000, 100},
+    {"11 light-months", {3600, 24, 30}, 2'592'000'000'000, 11},
+    {"1 light-year", light_year_factors, 0, 1},
+    {"1000 light-years", light_year_factors, 0, 1000},
+    {"1000000 light-years", light_year_factors, 0, 1'000'000},
+    {"1000000000 light-years", light_year_factors, 0, 1'000'000'000},
+    {"4294967295 light-years", light_year_factors, 0, 4'294'967'295},
+};
+
+std::string whole_split(const near_whole_case& c) {
+  if (c.unit_microseconds == 0) {
+    return std::to_string(c.count) + " 0 0 0 0 0 0.000000";
+  }
+  return exact_split(c.count * c.unit_microseconds);
+}
+
+TEST(split_light_units, only_a_rounding_shortfall_is_taken_whole) {
+  for (const near_whole_case& c : near_whole_cases) {
+    const double whole = light_amount_to_km(c.factors, static_cast<double>(c.count));
+    // One and two units in the last place short: at most 2 * 2^-52 of the distance.
+    double km = whole;
+    for (int ulps = 1; ulps <= 2; ++ulps) {
+      km = std::nextafter(km, 0.0);
+      const std::optional<light_units> units = split_light_units(km);
+      ASSERT_TRUE(units) << c.name;
+      EXPECT_EQ(shown_split(*units), whole_split(c)) << c.name << " less " << ulps << " ulp";
+    }
+    // 2^-40 of the distance short: resolved by the double, so not swallowed.
+    const double short_km = whole - std::ldexp(whole, -40);
+    std::string expected = shown_split(*truncating_split(short_km));
+    if (expected.ends_with(" 60.000000")) {
+      expected = whole_split(c);
+    }
+    const std::optional<light_units> units = split_light_units(short_km);
+    ASSERT_TRUE(units) << c.name;
+    EXPECT_EQ(shown_split(*units), expected) << c.name << " less 2^-40 of it";
+  }
 }
 
 // The light time a shown split stands for, in seconds.
