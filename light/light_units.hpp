@@ -66,6 +66,7 @@ light_time light_time_for(double km);
 
 // Whole years down to whole minutes and the remaining seconds; nothing for 2^32 light-years or
 // more, whose count does not fit the record. A distance a rounding error (a few units in its last
-// place) short of a whole number of units is that number, and seconds that would show as 60.000000 are a minute carried upward, so
-// that a distance the program wrote as an exact multiple of a unit splits into whole units.
+// place) short of a whole number of units is that number, and seconds that would show as 60.000000
+// are a minute carried upward, so that a distance the program wrote as an exact multiple of a unit
+// splits into whole units.
 std::optional<light_units> split_light_units(double km);

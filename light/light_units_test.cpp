@@ -202,9 +202,9 @@ TEST(split_light_units, exact_multiples_typed_back_split_into_whole_units) {
 }
 
 // Whole numbers of each unit from a light-minute to the year limit, and distances a little short of
-// them. Only a shortfall of a few units in the last place of the distance is rounding: that is taken
-// whole, while a shortfall of 2^-40 of the distance, which the double resolves, stays as the plain
-// split gives it (seconds that would show as 60.000000 still carry to the whole unit).
+// them. Only a shortfall of a few units in the last place of the distance is rounding: that is
+// taken whole, while a shortfall of 2^-40 of the distance, which the double resolves, stays as the
+// plain split gives it (seconds that would show as 60.000000 still carry to the whole unit).
 struct near_whole_case {
   const char* name;
   light_unit_factors factors;
