@@ -23,10 +23,6 @@ command_line read_command_line(const std::vector<std::string>& arguments);
 // The texts of --help and --version on standard output.
 void write_help(console& con);
 void write_version(console& con);
-// `argument` as it can be shown on a terminal without effects of its own: printable ASCII and the
-// UTF-8 of printable characters as they are, a backslash doubled, and every other byte (controls,
-// DEL, bytes that are no valid UTF-8, the C1 controls) as a backslash and three octal digits.
-std::string shown_argument(std::string_view argument);
 // The two lines on standard error for an argument that is not understood.
 void report_bad_argument(streams& io, std::string_view argument);
 

@@ -73,6 +73,32 @@ check(right_to_left_override 2 "" "${expected_err}" "abc${right_to_left_override
 bad_argument_text("a\\342\\200\\250b\\342\\200\\213c\\356\\200\\200" expected_err)
 check(separator_zero_width_private_use 2 "" "${expected_err}"
   "a${line_separator}b${zero_width_space}c${private_use}")
+# Characters that a terminal draws as nothing, so that a refused "--help" followed by one of them
+# would look like "--help": default ignorables (the combining grapheme joiner, variation selectors,
+# Hangul fillers, Khmer and Mongolian ones, the unassigned U+2065 and U+E0000) and noncharacters.
+set(invisible_cases
+  "combining_grapheme_joiner:205 143:\\315\\217"
+  "variation_selector_16:239 184 143:\\357\\270\\217"
+  "variation_selector_17:243 160 132 128:\\363\\240\\204\\200"
+  "hangul_choseong_filler:225 133 159:\\341\\205\\237"
+  "hangul_filler:227 133 164:\\343\\205\\244"
+  "halfwidth_hangul_filler:239 190 160:\\357\\276\\240"
+  "khmer_vowel_inherent_aq:225 158 180:\\341\\236\\264"
+  "mongolian_free_variation_selector:225 160 139:\\341\\240\\213"
+  "unassigned_u2065:226 129 165:\\342\\201\\245"
+  "unassigned_ue0000:243 160 128 128:\\363\\240\\200\\200"
+  "noncharacter_uffff:239 191 191:\\357\\277\\277"
+  "noncharacter_u10ffff:244 143 191 191:\\364\\217\\277\\277")
+foreach(invisible_case ${invisible_cases})
+  string(REPLACE ":" ";" fields "${invisible_case}")
+  list(GET fields 0 name)
+  list(GET fields 1 bytes)
+  list(GET fields 2 shown)
+  string(REPLACE " " ";" bytes "${bytes}")
+  string(ASCII ${bytes} character)
+  bad_argument_text("--help${shown}" expected_err)
+  check(invisible_${name} 2 "" "${expected_err}" "--help${character}")
+endforeach()
 if(NOT UNICODE_ARGUMENTS)
   bad_argument_text("\\033[2J\\377\\001x" expected_err)
   check(escape_sequence_and_no_utf8 2 "" "${expected_err}"

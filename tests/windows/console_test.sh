@@ -2,7 +2,8 @@
 # The Windows program in a Windows console: wine, started in a tmux pane, turns the terminal into a
 # console. The screen is cleared at start, each prompt is on the screen before the test types the
 # answer, and the planet report shows "beträgt", written through the console's Unicode interface;
-# then the message for an unknown argument shows its "ü" as such, not as the bytes of its UTF-8.
+# then the message for an unknown argument shows its "ü" as such, not as the bytes of its UTF-8,
+# and characters that a terminal draws as nothing (default ignorables, noncharacters) as octal bytes.
 # Usage: console_test.sh PROGRAM.exe   (WINEPREFIX and WINEDEBUG come from the environment)
 set -u
 program=$1
@@ -41,15 +42,21 @@ type_line() {
   tmux -L "$socket" send-keys -t test Enter
 }
 
+# U+034F, U+FE0F, U+E0100, U+115F, U+3164, U+FFA0, U+17B4, U+180B, U+2065, U+E0000, U+FFFF and
+# U+10FFFF: their UTF-8 as the message must show it, each byte in octal.
+invisible='\315\217\357\270\217\363\240\204\200\341\205\237\343\205\244\357\276\240\341\236\264\341\240\213\342\201\245\363\240\200\200\357\277\277\364\217\277\277'
+
 cat >"$work/run.sh" <<SCRIPT
 echo "TEXT BEFORE THE PROGRAM"
 wine "$program"
 echo "STATUS \$?"
 wine "$program" Zürich
 echo "ARGUMENT STATUS \$?"
+wine "$program" \$'--help$invisible'
+echo "INVISIBLE STATUS \$?"
 sleep 60
 SCRIPT
-LANG=C.UTF-8 tmux -L "$socket" -f /dev/null new-session -d -s test -x 100 -y 40 \
+LANG=C.UTF-8 tmux -L "$socket" -f /dev/null new-session -d -s test -x 240 -y 40 \
   "env WINEPREFIX=${WINEPREFIX:-} WINEDEBUG=-all LANG=C.UTF-8 bash $work/run.sh"
 
 wait_for_prompt 'Waehlen Sie einen Menuepunkt:\>'
@@ -75,4 +82,7 @@ wait_for 'STATUS 0'
 wait_for 'ARGUMENT STATUS 2'
 tmux -L "$socket" capture-pane -p -t test | grep -qF "entfernungen: unbekanntes Argument 'Zürich'" ||
   fail "the unknown argument was not shown as typed"
+wait_for 'INVISIBLE STATUS 2'
+tmux -L "$socket" capture-pane -p -t test | grep -qF "unbekanntes Argument '--help$invisible'" ||
+  fail "characters drawn as nothing were not shown as octal bytes"
 exit 0
