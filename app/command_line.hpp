@@ -2,6 +2,8 @@
 // ignored. Without arguments, or with "--" alone, the program runs its dialogue.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +11,13 @@
 #include "console/console.hpp"
 #include "platform/streams.hpp"
 
-enum class command_kind { dialogue, help, version, bad_argument };
+enum class command_kind { dialogue, help, version, today, date, bad_argument };
 
 struct command_line {
   command_kind kind = command_kind::dialogue;
-  std::string_view argument;  // the argument that is not understood, for bad_argument
+  // The argument that is not understood, for bad_argument; the date as typed (empty when none was
+  // given), for date.
+  std::string_view argument;
 };
 
 // `arguments` as command_line_arguments() gives them, the program's name first; the result refers
@@ -25,6 +29,12 @@ void write_help(console& con);
 void write_version(console& con);
 // The two lines on standard error for an argument that is not understood.
 void report_bad_argument(streams& io, std::string_view argument);
+
+// The day that --heute (today in UTC at `now`) or --datum asks for; nothing, and the two lines on
+// standard error that say why, for a date that is missing, malformed, no day of the calendar, or
+// outside the range of the orbits.
+std::optional<std::chrono::year_month_day> chosen_day(streams& io, const command_line& command,
+                                                      std::chrono::system_clock::time_point now);
 
 // The exit status for an argument that is not understood, as GNU programs use it.
 constexpr int bad_argument_status = 2;

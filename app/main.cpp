@@ -1,12 +1,16 @@
 // The program's entry: read the command line, open the platform's standard streams, run the
-// dialogue (or show the help or the version), finish the session and return its status.
+// dialogue (or show the help, the version or the planets of a day), finish the session and return
+// its status.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/main_menu.hpp"
 #include "console/console.hpp"
+#include "orbits/day_table.hpp"
 #include "platform/arguments.hpp"
 #include "platform/streams.hpp"
 
@@ -18,8 +22,17 @@ int main(int argc, char** argv) {
     report_bad_argument(*io, command.argument);
     return bad_argument_status;
   }
+  std::optional<std::chrono::year_month_day> day;
+  if (command.kind == command_kind::today || command.kind == command_kind::date) {
+    day = chosen_day(*io, command, std::chrono::system_clock::now());
+    if (!day) {
+      return bad_argument_status;
+    }
+  }
   console con(*io);
-  if (command.kind == command_kind::help) {
+  if (day) {
+    write_day_table(con, *day);
+  } else if (command.kind == command_kind::help) {
     write_help(con);
   } else if (command.kind == command_kind::version) {
     write_version(con);

@@ -105,6 +105,65 @@ if(NOT UNICODE_ARGUMENTS)
     "${escape}[2J${no_utf8}${start_of_heading}x")
 endif()
 
+# The planets on a day: the tables were worked out apart from the program
+# (orbit_reference.py), for both ways of giving the date and the first and last day of the range.
+foreach(day 2026-12-14 2003-08-27 1800-01-01 2050-12-31)
+  file(READ "${CASES}/planets_${day}.out" planets)
+  check(planets_${day} 0 "${planets}" "" --datum=${day})
+endforeach()
+file(READ "${CASES}/planets_2026-12-14.out" planets)
+check(planets_date_as_next_argument 0 "${planets}" "" --datum 2026-12-14 --help)
+
+# Dates refused with status 2: none, malformed, no day of the calendar, outside the range.
+set(more_information "Weitere Informationen mit 'entfernungen --help'.\n")
+set(no_date "entfernungen: --datum braucht ein Datum der Form JJJJ-MM-TT, etwa --datum=2026-12-14\n")
+check(date_missing 2 "" "${no_date}${more_information}" --datum)
+check(date_empty 2 "" "${no_date}${more_information}" --datum=)
+foreach(date 2026-1-1 26-12-14 2026/12/14 " 2026-12-14" 2026-12-14x +026-12-14 heute)
+  string(MAKE_C_IDENTIFIER "malformed_${date}" name)
+  check(${name} 2 "" "entfernungen: kein Datum der Form JJJJ-MM-TT: '${date}'\n${more_information}"
+    "--datum=${date}")
+endforeach()
+foreach(date 2026-02-30 2025-02-29 1900-02-29 2026-13-01 2026-00-10 2026-04-31 2026-12-00)
+  string(MAKE_C_IDENTIFIER "no_such_day_${date}" name)
+  check(${name} 2 "" "entfernungen: diesen Tag gibt es nicht: '${date}'\n${more_information}"
+    "--datum=${date}")
+endforeach()
+foreach(date 1799-12-31 2051-01-01 0000-01-01 9999-12-31)
+  string(MAKE_C_IDENTIFIER "out_of_range_${date}" name)
+  check(${name} 2 ""
+    "entfernungen: der Tag '${date}' liegt nicht zwischen 1800-01-01 und 2050-12-31\n${more_information}"
+    "--datum=${date}")
+endforeach()
+# Leap days that exist.
+foreach(date 2000-02-29 2024-02-29)
+  execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --datum=${date} INPUT_FILE /dev/null
+    OUTPUT_VARIABLE out RESULT_VARIABLE status)
+  string(SUBSTRING "${date}" 0 4 year)
+  if(NOT status STREQUAL "0" OR NOT out MATCHES "^Die Planeten am 29\\.02\\.${year} um 0 Uhr UTC,\n")
+    message(SEND_ERROR "--datum=${date}: status ${status}, standard output:\n${out}")
+  endif()
+endforeach()
+
+# --heute is --datum with today's date in UTC: the day read just before or just after the run, in
+# case the run passes midnight.
+string(TIMESTAMP before "%Y-%m-%d" UTC)
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --heute INPUT_FILE /dev/null
+  OUTPUT_VARIABLE today ERROR_VARIABLE today_err RESULT_VARIABLE today_status)
+string(TIMESTAMP after "%Y-%m-%d" UTC)
+set(today_matches FALSE)
+foreach(day ${before} ${after})
+  execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --datum=${day} INPUT_FILE /dev/null
+    OUTPUT_VARIABLE dated)
+  if(today_status STREQUAL "0" AND today_err STREQUAL "" AND today STREQUAL dated)
+    set(today_matches TRUE)
+  endif()
+endforeach()
+if(NOT today_matches)
+  message(SEND_ERROR "--heute: status ${today_status}, not the table of ${before} or ${after}:\n"
+    "${today}${today_err}")
+endif()
+
 # Standard output that cannot be written: the usual message and status 1.
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --help
   INPUT_FILE /dev/null OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE status)

@@ -1,0 +1,92 @@
+// The day's table: the date, where its figures come from, a row per body, and what "Erde" means.
+#include "orbits/day_table.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "console/kit.hpp"
+#include "console/numbers.hpp"
+#include "light/light_units.hpp"
+#include "orbits/calendar.hpp"
+#include "orbits/distances.hpp"
+
+namespace {
+
+constexpr std::size_t name_width = 8;
+constexpr std::size_t km_width = 13;
+constexpr std::size_t light_width = 19;
+constexpr std::size_t earth = 2;  // in the orbit table
+static_assert(orbit_table[earth].name == "Erde");
+
+// A whole number of at least `digits` digits, with leading zeros.
+std::string padded(std::int64_t value, std::size_t digits) {
+  std::string text = std::to_string(value);
+  return std::string(text.size() < digits ? digits - text.size() : 0, '0') + text;
+}
+
+void write_right(console& con, const std::string& text, std::size_t width) {
+  con.write(std::string(text.size() < width ? width - text.size() : 0, ' '));
+  con.write(text);
+}
+
+// "T.M.JJJJ" as Germans write a date, with two-digit day and month.
+void write_german_date(console& con, std::chrono::year_month_day day) {
+  con.write(padded(static_cast<unsigned>(day.day()), 2));
+  con.write(".");
+  con.write(padded(static_cast<unsigned>(day.month()), 2));
+  con.write(".");
+  write_integer(con, static_cast<int>(day.year()));
+}
+
+// The light time of a distance as "h:mm:ss", from the program's own light arithmetic, rounded to
+// the whole second.
+std::string light_time_text(double km) {
+  constexpr std::int64_t seconds_per_minute_whole = 60;
+  const light_time time = light_time_for(km);
+  std::int64_t seconds = std::llround(time.seconds);
+  std::int64_t minutes = time.minutes;
+  std::int64_t hours = time.hours;
+  if (seconds == seconds_per_minute_whole) {
+    seconds = 0;
+    ++minutes;
+  }
+  if (minutes == seconds_per_minute_whole) {
+    minutes = 0;
+    ++hours;
+  }
+  return std::to_string(hours) + ":" + padded(minutes, 2) + ":" + padded(seconds, 2);
+}
+
+void write_name(console& con, std::string_view name) {
+  con.write(name);
+  con.write(std::string(name_width - name.size(), ' '));
+}
+
+}  // namespace
+
+void write_day_table(console& con, std::chrono::year_month_day day) {
+  const double centuries = centuries_since_j2000(day);
+  con.write("Die Planeten am ");
+  write_german_date(con, day);
+  con.write(" um 0 Uhr UTC,\n");
+  write_line(con, "berechnet aus genaeherten Bahnelementen, auf etwa ein Tausendstel genau.");
+  con.write("\n");
+  write_name(con, "Planet");
+  write_right(con, "Sonne (km)", km_width);
+  write_right(con, "Erde (km)", km_width);
+  write_right(con, "Licht von der Erde", light_width);
+  con.write("\n");
+  print_equals_rule(con);
+  for (std::size_t body = 0; body < orbit_table.size(); ++body) {
+    const double from_earth = distance_km(body, earth, centuries);
+    write_name(con, orbit_table[body].name);
+    write_fixed(con, distance_km(body, orbit_sun, centuries), 0, km_width);
+    write_fixed(con, from_earth, 0, km_width);
+    write_right(con, light_time_text(from_earth), light_width);
+    con.write("\n");
+  }
+  print_equals_rule(con);
+  write_line(con, "Erde: der Schwerpunkt von Erde und Mond, bis zu 4900 km vom Erdmittelpunkt.");
+}
