@@ -97,7 +97,7 @@ web-site: wasi
 
 # The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
 web: web-site
-	node web/serve.mjs build-web/site 8080
+	node web/tools/serve.mjs build-web/site 8080
 
 # The source tarball, unpacked in a new folder without git and without network: `make run` answers
 # a session, `make test` passes, and an install into a staging folder is exactly what it should be.

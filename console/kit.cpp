@@ -54,11 +54,11 @@ void write_framed_line(console& con, std::string_view text) {
   con.write("*\n");
 }
 
-std::optional<std::int32_t> read_menu_choice(console& con, std::string_view menu,
-                                             std::int32_t highest) {
+std::optional<std::int32_t> read_area_menu_choice(console& con, std::string_view heading) {
   std::optional<std::int32_t> choice;
-  while (!(choice && *choice >= 0 && *choice <= highest)) {
-    con.write(menu);
+  while (!(choice && *choice >= 0 && *choice <= area_menu_highest)) {
+    con.write(heading);
+    con.write(area_menu_lines);
     write_menu_prompt(con);
     choice = read_decimal(con);
     if (con.stopped()) {

@@ -33,10 +33,17 @@ void print_equals_rule(console& con);
 // inside a frame of star rules.
 void write_framed_line(console& con, std::string_view text);
 
-// Shows `menu` and the menu prompt, and reads a choice, until the choice is 0 to `highest`; a wrong
-// one only shows the menu again. No choice once the console stops.
-std::optional<std::int32_t> read_menu_choice(console& con, std::string_view menu,
-                                             std::int32_t highest);
+// The choices of the star and the planet menu, after their headings.
+constexpr std::string_view area_menu_lines =
+    "\n1\teinzelne Entfernung ermitteln\n2\tListe ausgeben\n0\tAbbrechen\n\n";
+constexpr std::int32_t area_menu_highest = 2;
+
+// The answers of every yes-or-no question, before the prompt's end.
+constexpr std::string_view yes_no = "1 ja\t2 nein";
+
+// Shows `heading`, the area menu's lines and the menu prompt, and reads a choice, until the choice
+// is 0 to 2; a wrong one only shows the menu again. No choice once the console stops.
+std::optional<std::int32_t> read_area_menu_choice(console& con, std::string_view heading);
 
 // What ends a column of lists and menus that began `width` characters ago. With tab stops every 8
 // places, one tab after a text of 8 characters or more and two after a shorter one put the next

@@ -9,6 +9,7 @@
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "console/readers.hpp"
+#include "light/light_texts.hpp"
 #include "light/light_unit_table.hpp"
 #include "light/light_units.hpp"
 
@@ -49,13 +50,13 @@ void light_to_km_dialog(console& con) {
   write_fixed(con, *amount, 1);
   con.write(" ");
   con.write(row.unit);
-  con.write(" sind ");
+  con.write(to_km_between);
   if (row.km_decimals == general_form) {
     write_general(con, km);
   } else {
     write_fixed(con, km, row.km_decimals);
   }
-  con.write(" km.\n");
+  con.write(to_km_end);
 }
 
 // A distance in kilometres into light-years down to light-seconds.
@@ -71,7 +72,7 @@ void km_to_light_dialog(console& con) {
     say_wrong_input(con);
     return;
   }
-  con.write("\nDie Entfernung betraegt\n");
+  con.write(split_heading);
   // Largest first: the counts of the units from the year down to the minute, then the seconds.
   const std::array<std::uint32_t, 6> counts{units->minutes, units->hours,  units->days,
                                             units->weeks,   units->months, units->years};

@@ -41,7 +41,7 @@ void memory_streams::write_error(std::string_view text) {
 }
 
 bool memory_streams::clear_screen() {
-  return write_output("\x1b[H\x1b[2J");
+  return write_output(clear_screen_sequence);
 }
 
 int memory_streams::reads_not_after(std::string_view prompt_end) const {

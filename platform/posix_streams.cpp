@@ -131,7 +131,7 @@ class posix_streams final : public streams {
   bool clear_screen() override {
     // Cursor home, then erase the whole screen: understood by every terminal in use today, and
     // unlike running a shell command it cannot fail or be redirected.
-    return write_output("\x1b[H\x1b[2J");
+    return write_output(clear_screen_sequence);
   }
 
   bool output_is_terminal() const override { return terminal_; }

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+// What clears a terminal's screen (ANSI: cursor home, erase the display), where a terminal
+// understands control sequences; the web page's console reads it as such too.
+constexpr std::string_view clear_screen_sequence = "\x1b[H\x1b[2J";
+
 enum class read_status {
   data,    // at least one byte was read
   ended,   // the input has ended

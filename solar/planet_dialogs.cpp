@@ -12,6 +12,7 @@
 #include "light/light_units.hpp"
 #include "solar/planet_list.hpp"
 #include "solar/planet_table.hpp"
+#include "solar/planet_texts.hpp"
 
 namespace {
 
@@ -26,37 +27,36 @@ bool in_range(std::optional<std::int32_t> number, std::int32_t low, std::int32_t
 
 // Asks whether the light travel time is wanted; every answer but 1 means no.
 bool wants_light_time(console& con) {
-  write_prompt(con,
-               "\nMoechten Sie wissen, wie lange das Licht fuer diese Entfernung braucht?\n"
-               "1 ja\t2 nein");
+  con.write("\nMoechten Sie wissen, wie lange das Licht fuer diese Entfernung braucht?\n");
+  write_prompt(con, yes_no);
   return read_number(con) == 1 && !con.stopped();
 }
 
 // "<h> Stunden,\n <m> Minuten und <s> Sekunden" with `between` after "Stunden,".
 void write_light_time(console& con, const light_time& time, std::string_view between) {
   write_integer(con, time.hours);
-  con.write(" Stunden,");
+  con.write(hours_word);
   con.write(between);
   write_integer(con, time.minutes);
-  con.write(" Minuten und ");
+  con.write(minutes_word);
   write_fixed(con, time.seconds, 6);
-  con.write(" Sekunden");
+  con.write(seconds_word);
 }
 
 // The distances of two different bodies numbered 1 to 10, near below far, and their light times.
 void report_planet_pair(console& con, std::int32_t near, std::int32_t far) {
   const planet_entry& inner = planet(near);
   if (far == sun_number) {
-    con.write("\nDie mittlere Entfernung des Planeten ");
+    con.write(sun_start);
     con.write(inner.name);
-    con.write(" zur Sonne betr\xE4gt ");
+    con.write(sun_middle);
     write_fixed(con, inner.km, 0);
-    con.write(" km\n");
+    con.write(sun_end);
     if (wants_light_time(con)) {
-      con.write("\nDas Licht braucht fuer die Entfernung des Planeten ");
+      con.write(sun_light_start);
       con.write(inner.name);
-      con.write(" zur Sonne ");
-      write_light_time(con, light_time_for(inner.km), "\n ");
+      con.write(sun_light_middle);
+      write_light_time(con, light_time_for(inner.km), light_time_break);
       con.write("\n");
     }
     return;
@@ -64,21 +64,21 @@ void report_planet_pair(console& con, std::int32_t near, std::int32_t far) {
   const planet_entry& outer = planet(far);
   const double conjunction = outer.km - inner.km;
   const double opposition = inner.km + outer.km;
-  con.write("\nDie Entfernung zwischen ");
+  con.write(pair_start);
   con.write(inner.name);
-  con.write(" und ");
+  con.write(pair_and);
   con.write(outer.name);
-  con.write(" liegt zwischen ");
+  con.write(pair_between);
   write_fixed(con, conjunction, 0);
-  con.write(" km\nin Konjunktion\nund ");
+  con.write(pair_conjunction);
   write_fixed(con, opposition, 0);
-  con.write(" km in Opposition.\n");
+  con.write(pair_opposition);
   if (wants_light_time(con)) {
-    con.write("\nDas Licht braucht fuer diese Entfernungen ");
-    write_light_time(con, light_time_for(conjunction), "\n ");
-    con.write(" bzw.\n");
-    write_light_time(con, light_time_for(opposition), " ");
-    con.write(".\n");
+    con.write(pair_light_start);
+    write_light_time(con, light_time_for(conjunction), light_time_break);
+    con.write(pair_light_or);
+    write_light_time(con, light_time_for(opposition), light_time_space);
+    con.write(pair_light_end);
   }
 }
 
@@ -101,7 +101,7 @@ void choose_planets(console& con) {
     // Equality comes first: two equal numbers give 0 km even when they are 0 or out of range, and
     // then end the selection unless they name a body. An unreadable entry equals nothing.
     if (start && target && *start == *target) {
-      con.write("\nDie Entfernung betraegt 0 km.\n");
+      con.write(same_body);
       if (!in_range(start, 1, sun_number)) {
         return;
       }
@@ -118,11 +118,7 @@ void choose_planets(console& con) {
 }  // namespace
 
 void planet_menu(console& con) {
-  const auto choice = read_menu_choice(con,
-                                       "\n\nDie Planeten des Sonnensystems\n"
-                                       "\n1\teinzelne Entfernung ermitteln\n2\tListe ausgeben"
-                                       "\n0\tAbbrechen\n\n",
-                                       2);
+  const auto choice = read_area_menu_choice(con, "\n\nDie Planeten des Sonnensystems\n");
   if (choice == 1) {
     choose_planets(con);
   } else if (choice == 2) {

@@ -4,6 +4,7 @@
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "solar/planet_table.hpp"
+#include "solar/planet_texts.hpp"
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr std::size_t km_width = 10;
 
 void print_planet_list(console& con) {
   print_star_rule(con);
-  con.write("\nPlanet\t\tEntfernung von der Sonne(Kilometer)\n");
+  con.write("\n");
+  write_line(con, planet_list_heading);
   print_equals_rule(con);
   for (std::int32_t number = 1; number < sun_number; ++number) {
     const planet_entry& entry = planet(number);

@@ -10,6 +10,7 @@
 #include "light/light_units.hpp"
 #include "stars/star_list.hpp"
 #include "stars/star_table.hpp"
+#include "stars/star_texts.hpp"
 
 namespace {
 
@@ -21,9 +22,9 @@ constexpr auto star_choices = compose_choices(
 void write_star_sentence(console& con, const star_entry& star) {
   con.write("\n");
   con.write(star.name);
-  con.write(" im Sternbild ");
+  con.write(star_in_constellation);
   con.write(star.constellation);
-  con.write(" ist ");
+  con.write(star_is);
 }
 
 // The distance of one star in light-years and, on request, in kilometres.
@@ -31,7 +32,9 @@ void report_star(console& con, const star_entry& star) {
   const double light_years = static_cast<double>(star.light_years);
   write_star_sentence(con, star);
   write_fixed(con, light_years, 1);
-  write_prompt(con, " Lichtjahre\nvon der Erde entfernt.\n\nUmrechnung in km?\t1 ja\t2 nein");
+  con.write(star_light_years_end);
+  con.write("\nUmrechnung in km?\t");
+  write_prompt(con, yes_no);
   const auto answer = read_number(con);
   if (con.stopped() || answer == 2) {
     return;
@@ -39,7 +42,7 @@ void report_star(console& con, const star_entry& star) {
   if (answer == 1) {
     write_star_sentence(con, star);
     write_fixed(con, light_years_to_km(light_years), 3);
-    con.write(" Kilometer\nvon der Erde entfernt.\n");
+    con.write(star_km_end);
   } else {
     say_wrong_input(con);
   }
@@ -67,11 +70,7 @@ void choose_star(console& con) {
 }  // namespace
 
 void star_menu(console& con) {
-  const auto choice = read_menu_choice(con,
-                                       "\n\nEntfernungen von Sternen\n"
-                                       "\n1\teinzelne Entfernung ermitteln\n2\tListe ausgeben"
-                                       "\n0\tAbbrechen\n\n",
-                                       2);
+  const auto choice = read_area_menu_choice(con, "\n\nEntfernungen von Sternen\n");
   if (choice == 1) {
     choose_star(con);
   } else if (choice == 2) {

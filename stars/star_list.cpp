@@ -6,6 +6,7 @@
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "stars/star_table.hpp"
+#include "stars/star_texts.hpp"
 
 namespace {
 
@@ -22,7 +23,8 @@ void write_column(console& con, const char* text) {
 
 void print_star_list(console& con) {
   print_star_rule(con);
-  con.write("\nStern\t\tSternbild\tEntfernung(Lichtjahre)\n");
+  con.write("\n");
+  write_line(con, star_list_heading);
   print_equals_rule(con);
   for (const star_entry& star : star_table) {
     write_column(con, star.name);

@@ -1,19 +1,20 @@
-// Runs the program in its worker (worker.js, through channel.js): starts it on the first screen
+// Runs the program in its worker (../worker/worker.js, through ../common/channel.js): starts it on the first screen
 // the page already shows, passes typed input on, shows its output, and says when it first waits
 // for input, when it ends and why it failed. Each start is a new worker; a worker that was stopped
 // is never heard from again.
-import { END_OF_INPUT, to_worker } from './channel.js';
-import { compile_program } from './compile.js';
+import { END_OF_INPUT, dispatcher, to_page, to_worker } from '../common/channel.js';
+import { compile_program } from '../common/compile.js';
 import { without_first_screen } from './first_screen.js';
+import { page_handlers } from './page_side.js';
 
 const encoder = new TextEncoder();
 
 // con: the page's console; first_screen: the bytes the program writes before its first read;
-// worker_file, wasm_file: the build's files; units: the light units' names, by which the worker
-// reads the answers; on_start(), on_answer(answer) (answers.js), on_first_read(), on_end(failure):
+// worker_file, wasm_file: the build's files; reading: the program's texts and light units' names
+// (page data), by which the worker reads the answers; on_start(), on_answer(answer) (answers.js), on_first_read(), on_end(failure):
 // what the page does then (failure: null, or what went wrong, in German).
 export function open_program(con, {
-  first_screen, worker_file, wasm_file, units, on_start, on_answer, on_first_read, on_end,
+  first_screen, worker_file, wasm_file, reading, on_start, on_answer, on_first_read, on_end,
 }) {
   const wasm_url = new URL(wasm_file, location.href).href;
   const first_text = new TextDecoder().decode(first_screen);
@@ -56,8 +57,22 @@ export function open_program(con, {
     con.show();
     on_start();
     const mine = ++generation;
-    const from_program = without_first_screen(first_screen);
-    const decoder = new TextDecoder();
+    const receive = dispatcher(to_page, page_handlers({
+      con,
+      from_program: without_first_screen(first_screen),
+      echoed_ahead: () => echoed_ahead,
+      on_answer,
+      on_read() {
+        echoed_ahead = null;
+        if (!read_once) {
+          read_once = true;
+          performance.mark('entfernungen-first-read');
+          keep_worker_copy();
+          on_first_read();
+        }
+      },
+      on_exit: end,
+    }), (kind) => end(`Das Programm schickte eine unbekannte Nachricht (${kind}).`));
     // Only now, so that its work does not delay the first screen.
     module ??= compile_program(wasm_url).catch(() => null);
     worker = new Worker(worker_url ?? worker_file);
@@ -68,35 +83,13 @@ export function open_program(con, {
       }
     };
     worker.onmessage = ({ data }) => {
-      if (mine !== generation) {
-        return;
-      }
-      if (data.kind === 'output') {
-        const { again, data: output } = from_program(data.bytes);
-        const text = decoder.decode(output, { stream: true });
-        if (again) {
-          con.clear();
-          con.write(text);
-          con.echo(echoed_ahead ?? '');
-        } else {
-          con.write(text);
-        }
-        data.answers.forEach(on_answer);
-      } else if (data.kind === 'read') {
-        echoed_ahead = null;
-        if (!read_once) {
-          read_once = true;
-          performance.mark('entfernungen-first-read');
-          keep_worker_copy();
-          on_first_read();
-        }
-      } else if (data.kind === 'exit') {
-        end(data.failure);
+      if (mine === generation) {
+        receive(data);
       }
     };
     module.then((compiled) => {
       if (mine === generation) {
-        worker.postMessage(to_worker.run(compiled, wasm_url, units));
+        worker.postMessage(to_worker.run(compiled, wasm_url, reading));
       }
     });
   }

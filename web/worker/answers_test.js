@@ -1,10 +1,16 @@
 // The answers read from the program's golden transcripts, in one piece and a character at a time:
-// every answer, in order, with the figures as the transcript shows them.
+// every answer, in order, with the figures as the transcript shows them. The reader's patterns are
+// made from the texts that the page data generator takes from the program's sources, so this fails
+// should those texts and the transcripts drift apart.
+// Run: PAGE_DATA_PROGRAM=build/page_data node --test web/worker/answers_test.js
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
+import { read_page_data } from '../tools/page_data.mjs';
 import { open_answer_reader } from './answers.js';
 
+const data = await read_page_data();
+const reading = { texts: data.texts, units: data.light_units.map((unit) => unit.unit) };
 const units = ['Lichtsekunden', 'Lichtminuten', 'Lichtstunden', 'Lichttage', 'Lichtwochen',
   'Lichtmonate', 'Lichtjahre'];
 const time = (hours, minutes, seconds) => ({ hours, minutes, seconds });
@@ -65,12 +71,16 @@ async function answers_in(name, piece) {
   const text = await readFile(new URL(`../../tests/transcripts/${name}.out`, import.meta.url),
     'latin1');
   const answers = [];
-  const reader = open_answer_reader(units, (answer) => answers.push(answer));
+  const reader = open_answer_reader(reading, (answer) => answers.push(answer));
   for (let at = 0; at < text.length; at += piece ?? text.length) {
     reader.write(text.slice(at, at + (piece ?? text.length)));
   }
   return answers;
 }
+
+test('the light units are the program\'s', () => {
+  assert.deepEqual(reading.units, units);
+});
 
 for (const [name, expected] of cases) {
   test(name, async () => {

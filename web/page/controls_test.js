@@ -1,29 +1,8 @@
-// The messages between the page and the worker, and the page's reading of the program's control
-// sequences. Run: node --test web/src/channel_test.js
+// The page's reading of the program's control sequences: the screen clear empties the log, every
+// other control sequence and control character is dropped, in pieces cut anywhere.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { END_OF_INPUT, to_page, to_worker } from './channel.js';
 import { take_controls } from './controls.js';
-
-test('messages carry their kind and what they name', () => {
-  const bytes = new Uint8Array([51, 10]);
-  const cases = [
-    [to_worker.run('module', 'p.wasm', ['Lichtjahre']),
-      { kind: 'run', module: 'module', wasm_url: 'p.wasm', units: ['Lichtjahre'] }],
-    [to_worker.input(bytes), { kind: 'input', bytes }],
-    [to_page.output(bytes), { kind: 'output', bytes, answers: [] }],
-    [to_page.output(bytes, [{ kind: 'same' }]), { kind: 'output', bytes, answers: [{ kind: 'same' }] }],
-    [to_page.read(), { kind: 'read' }],
-    [to_page.exit(0), { kind: 'exit', status: 0, failure: null }],
-    [to_page.exit(-1, 'kaputt'), { kind: 'exit', status: -1, failure: 'kaputt' }],
-  ];
-  for (const [message, expected] of cases) {
-    assert.deepEqual(message, expected);
-    // Every message survives the copy that postMessage makes.
-    assert.deepEqual(structuredClone(message), expected);
-  }
-  assert.equal(END_OF_INPUT.length, 0);
-});
 
 // Each case: the output in pieces, then the text shown and whether the screen was cleared, per
 // piece.

@@ -3,13 +3,13 @@
 // ran were kept by the page's first script and are typed now. The picture of the answers
 // (picture.js; the worker reads them) comes last.
 import './main.css';
-import { END_OF_INPUT } from './channel.js';
+import { END_OF_INPUT } from '../common/channel.js';
 import { open_console } from './console.js';
 import { keep_for_offline } from './offline.js';
 import { open_program } from './program_host.js';
 
-// The build defines these: the program's output up to its first read, how its prompts end, the
-// names of the worker script and the program, and the program's tables (PAGE_DATA, as JSON).
+// The build defines these: the program's output up to its first read, the names of the worker
+// script and the program, and the program's tables and texts (PAGE_DATA, as JSON).
 const END_TEXT = '[Programm beendet. Enter startet es neu.]\n';
 const problem = document.getElementById('problem');
 
@@ -69,12 +69,12 @@ function show_answer(answer) {
 const tables = JSON.parse(PAGE_DATA);
 
 con = open_console(document.getElementById('console'), document.getElementById('output'),
-  document.getElementById('line'), handlers, PROMPT_END);
+  document.getElementById('line'), handlers, tables.texts.prompt_end);
 program = open_program(con, {
   first_screen: new TextEncoder().encode(FIRST_SCREEN),
   worker_file: WORKER_FILE,
   wasm_file: WASM_FILE,
-  units: tables.light_units.map((unit) => unit.unit),
+  reading: { texts: tables.texts, units: tables.light_units.map((unit) => unit.unit) },
   on_start() {
     waiting = [];
     picture?.reset();
@@ -96,7 +96,7 @@ con.focus();
 
 const by_id = (id) => document.getElementById(id);
 const radios = (name) => [...document.querySelectorAll(`input[name="${name}"]`)];
-import('./picture.js').then(({ open_picture }) => {
+import('../picture/picture.js').then(({ open_picture }) => {
   picture = open_picture({
     figure: by_id('picture'),
     text: by_id('picture-text'),

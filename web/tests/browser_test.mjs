@@ -37,7 +37,7 @@ import {
   answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt, no_sideways_scrolling,
   open_checks, open_page, rule, serving, wait_for_prompt, wait_for_text, wait_ms, wait_until,
 } from './browser_kit.mjs';
-import { serve } from './serve.mjs';
+import { serve } from '../tools/serve.mjs';
 
 const [site, output, mode] = process.argv.slice(2);
 const km_prompt = 'Geben Sie eine Entfernung in Kilometern ein:\\> ';
@@ -45,7 +45,7 @@ const end_text = '[Programm beendet. Enter startet es neu.]';
 const phone_agent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
   + '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';
 // The program's first screen, up to its first prompt, from a transcript of the program itself.
-const transcript = await readFile(new URL('../tests/transcripts/km_splits.out', import.meta.url),
+const transcript = await readFile(new URL('../../tests/transcripts/km_splits.out', import.meta.url),
   'utf8');
 const start_screen = transcript.slice(0, transcript.indexOf(main_prompt) + main_prompt.length);
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { serve } from './serve.mjs';
+import { serve } from '../tools/serve.mjs';
 
 export const chromium_path = process.env.CHROMIUM ?? '/usr/bin/chromium';
 export const chromium_args = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',

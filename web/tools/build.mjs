@@ -14,11 +14,12 @@ import { copyFile, mkdir, readFile, readdir, rename, rm, writeFile } from 'node:
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
-import { take_controls } from './src/controls.js';
-import { run_program } from './src/program.js';
+import { take_controls } from '../page/controls.js';
+import { run_program } from '../worker/program.js';
+import { read_page_data } from './page_data.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const source = join(here, 'src');
+const web = join(here, '..');
 const [wasm, site, version, guide, data_program] = process.argv.slice(2);
 if (!wasm || !site || !version || !guide || !data_program) {
   console.error('usage: node build.mjs PROGRAM.wasm SITE_DIR VERSION GUIDE.html PAGE_DATA.wasm');
@@ -44,20 +45,6 @@ async function first_screen(module) {
   throw new Error('the program ended without reading input');
 }
 
-// The program's tables, as page_data.wasm writes them.
-async function page_data() {
-  let output = '';
-  const decoder = new TextDecoder('utf-8', { fatal: true });
-  const module = new WebAssembly.Module(await readFile(data_program));
-  const status = await run_program(module, (bytes) => {
-    output += decoder.decode(bytes, { stream: true });
-  }, () => new Uint8Array(0));
-  if (status !== 0) {
-    throw new Error(`${data_program} failed with status ${status}`);
-  }
-  return JSON.parse(output + decoder.decode());
-}
-
 // The first screen as the page's console shows it: finished lines in a block, then the prompt.
 function first_screen_html(text) {
   const escaped = (part) => part.replace(/&/g, '&amp;').replace(/</g, '&lt;')
@@ -69,17 +56,6 @@ function first_screen_html(text) {
   return (lines === '' ? '' : `<div>${escaped(lines)}</div>`) + escaped(prompt);
 }
 
-// The end of every prompt, from the program's own sources, where it is defined once.
-async function prompt_end() {
-  const kit = await readFile(join(here, '..', 'console', 'kit.hpp'), 'utf8');
-  const found = kit.match(/constexpr std::string_view prompt_end = "((?:[^"\\]|\\.)*)";/);
-  if (!found) {
-    throw new Error('console/kit.hpp defines no prompt_end');
-  }
-  // The C++ escapes it uses (\\ only) read the same as JSON's.
-  return JSON.parse(`"${found[1]}"`);
-}
-
 // A name for the file made from its content: NAME-HASH.EXT.
 function hashed_name(name, content) {
   const hash = createHash('sha256').update(content).digest('hex').slice(0, 12);
@@ -88,6 +64,7 @@ function hashed_name(name, content) {
 
 const program = await readFile(wasm);
 const screen = await first_screen(new WebAssembly.Module(program));
+const data = await read_page_data(data_program);
 await rm(site, { recursive: true, force: true });
 await mkdir(site, { recursive: true });
 const bundle = {
@@ -99,7 +76,7 @@ const bundle = {
   logLevel: 'warning',
 };
 // The worker and the program first, since the page names them.
-await esbuild.build({ ...bundle, entryPoints: { worker: join(source, 'worker.js') } });
+await esbuild.build({ ...bundle, entryPoints: { worker: join(web, 'worker', 'worker.js') } });
 const worker_file = hashed_name('worker.js', await readFile(join(site, 'worker.js')));
 await rename(join(site, 'worker.js'), join(site, worker_file));
 const wasm_file = hashed_name('entfernungen.wasm', program);
@@ -111,12 +88,11 @@ await esbuild.build({
   format: 'esm',
   splitting: true,
   chunkNames: '[name]-[hash]',
-  entryPoints: { main: join(source, 'main.js') },
+  entryPoints: { main: join(web, 'page', 'main.js') },
   define: {
     FIRST_SCREEN: JSON.stringify(screen),
     // As the text of the JSON: esbuild would make an object a module of its own.
-    PAGE_DATA: JSON.stringify(JSON.stringify(await page_data())),
-    PROMPT_END: JSON.stringify(await prompt_end()),
+    PAGE_DATA: JSON.stringify(JSON.stringify(data)),
     WORKER_FILE: JSON.stringify(worker_file),
     WASM_FILE: JSON.stringify(wasm_file),
   },
@@ -135,13 +111,13 @@ for (const [file, end] of [['main.js', '</script'], ['main.css', '</style']]) {
 if (/\bfrom\s*["']/.test(inline['main.js'])) {
   throw new Error('the page\'s script imports a file: it shares code with the picture');
 }
-const page = await readFile(join(source, 'index.html'), 'utf8');
+const page = await readFile(join(web, 'page', 'index.html'), 'utf8');
 await writeFile(join(site, 'index.html'), page.replace('@VERSION@', version)
   .replace('@FIRST_SCREEN@', () => first_screen_html(screen))
   .replace('@MAIN_CSS@', () => inline['main.css'])
   .replace('@MAIN_JS@', () => inline['main.js']));
 for (const file of ['manifest.webmanifest', 'icon.svg']) {
-  await copyFile(join(source, file), join(site, file));
+  await copyFile(join(web, 'static', file), join(site, file));
 }
 const icons = [
   ['icon.svg', 192, 'icon-192.png'],
@@ -150,7 +126,7 @@ const icons = [
 ];
 for (const [svg, size, png] of icons) {
   execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`, '-o', join(site, png),
-    join(source, svg)]);
+    join(web, 'static', svg)]);
 }
 await copyFile(guide, join(site, 'anleitung.html'));
 
@@ -163,7 +139,7 @@ for (const file of files) {
 }
 await esbuild.build({
   ...bundle,
-  entryPoints: { service_worker: join(source, 'service_worker.js') },
+  entryPoints: { service_worker: join(web, 'service_worker', 'service_worker.js') },
   define: {
     PRECACHE_NAME: JSON.stringify(`entfernungen-${hash.digest('hex').slice(0, 16)}`),
     PRECACHE_FILES: JSON.stringify(['./', ...files]),

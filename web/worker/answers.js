@@ -11,83 +11,113 @@ const KEPT = 1000;
 const number = '(-?\\d+(?:\\.\\d+)?(?:e[-+]\\d+)?)';
 const whole = '(-?\\d+)';
 
-// units: the light units' names as the program writes them, shortest first ("Lichtsekunden" ...
-// "Lichtjahre"). on_answer(answer) gets each answer: { kind, ... } as below.
-export function open_answer_reader(units, on_answer) {
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+// A text of the program without the newlines it starts and ends with: answers are matched from the
+// start of their first line to the end of their last.
+const trimmed = (text) => text.replace(/^\n+/, '').replace(/\n$/, '');
+const last_line = (text) => text.slice(text.lastIndexOf('\n') + 1);
+
+// The patterns of the answers, made from the program's own texts (what page_data writes): `texts`,
+// its fixed texts by name, and `units`, the light units' names as the program writes them,
+// shortest first ("Lichtsekunden" ... "Lichtjahre"). Each form: its pattern, its number of lines,
+// how its last line ends, and the answer it gives.
+export function answer_forms(program_texts, units) {
+  // A text the program does not have is an error, not "undefined" in a pattern.
+  const texts = new Proxy(program_texts, {
+    get(all, key) {
+      if (!Object.hasOwn(all, key)) {
+        throw new Error(`the program's texts have no ${String(key)}`);
+      }
+      return all[key];
+    },
+  });
+  const t = new Proxy(texts, { get: (all, key) => escaped(all[key]) });
+  const trim = (key) => escaped(trimmed(texts[key]));
   const largest_first = [...units].reverse();
-  // Each answer: how its last line ends, how many lines it has, and the lines themselves.
+  const time = (gap) => `${whole}${t.hours_word}${t[gap]}${whole}${t.minutes_word}${number}`
+    + `${t.seconds_word}`;
+  const time_of = (found, at) => ({ hours: +found[at], minutes: +found[at + 1],
+    seconds: +found[at + 2] });
   const forms = [
     {
-      last: 'von der Erde entfernt.',
-      regex: /^(\S+) im Sternbild (.+) ist (\d+\.\d) Lichtjahre\nvon der Erde entfernt\.$/,
+      pattern: `^(\\S+)${t.star_in_constellation}(.+)${t.star_is}(\\d+\\.\\d)${trim('star_light_years_end')}$`,
+      last: last_line(trimmed(texts.star_light_years_end)),
       answer: ([, name, , light_years]) => ({ kind: 'star', name, light_years }),
     },
     {
-      last: 'von der Erde entfernt.',
-      regex: /^(\S+) im Sternbild (.+) ist (\d+\.\d+) Kilometer\nvon der Erde entfernt\.$/,
+      pattern: `^(\\S+)${t.star_in_constellation}(.+)${t.star_is}(\\d+\\.\\d+)${trim('star_km_end')}$`,
+      last: last_line(trimmed(texts.star_km_end)),
       answer: ([, name, , km]) => ({ kind: 'star_km', name, km }),
     },
     {
-      last: 'Stern\t\tSternbild\tEntfernung(Lichtjahre)',
-      regex: /^Stern\t\tSternbild\tEntfernung\(Lichtjahre\)$/,
+      pattern: `^${t.star_list_heading}$`,
+      last: texts.star_list_heading,
       answer: () => ({ kind: 'star_list' }),
     },
     {
-      last: 'Planet\t\tEntfernung von der Sonne(Kilometer)',
-      regex: /^Planet\t\tEntfernung von der Sonne\(Kilometer\)$/,
+      pattern: `^${t.planet_list_heading}$`,
+      last: texts.planet_list_heading,
       answer: () => ({ kind: 'planet_list' }),
     },
     {
-      last: ' km in Opposition.',
-      regex: /^Die Entfernung zwischen (\S+) und (\S+) liegt zwischen (\d+) km\nin Konjunktion\nund (\d+) km in Opposition\.$/,
+      pattern: `^${trim('pair_start')}(\\S+)${t.pair_and}(\\S+)${t.pair_between}(\\d+)`
+        + `${t.pair_conjunction}(\\d+)${trim('pair_opposition')}$`,
+      last: last_line(trimmed(texts.pair_opposition)),
       answer: ([, near, far, conjunction_km, opposition_km]) => (
         { kind: 'pair', near, far, conjunction_km, opposition_km }),
     },
     {
-      last: ' Sekunden.',
-      regex: new RegExp(`^Das Licht braucht fuer diese Entfernungen ${whole} Stunden,\\n ${whole} Minuten und ${number} Sekunden bzw\\.\\n${whole} Stunden, ${whole} Minuten und ${number} Sekunden\\.$`),
+      pattern: `^${trim('pair_light_start')}${time('light_time_break')}${t.pair_light_or}`
+        + `${time('light_time_space')}${trim('pair_light_end')}$`,
+      last: texts.seconds_word + trimmed(texts.pair_light_end),
       answer: (found) => ({
-        kind: 'pair_light',
-        conjunction: { hours: +found[1], minutes: +found[2], seconds: +found[3] },
-        opposition: { hours: +found[4], minutes: +found[5], seconds: +found[6] },
+        kind: 'pair_light', conjunction: time_of(found, 1), opposition: time_of(found, 4),
       }),
     },
     {
-      last: ' km',
-      regex: /^Die mittlere Entfernung des Planeten (\S+) zur Sonne beträgt (\d+) km$/,
+      pattern: `^${trim('sun_start')}(\\S+)${t.sun_middle}(\\d+)${trim('sun_end')}$`,
+      last: last_line(trimmed(texts.sun_end)),
       answer: ([, name, km]) => ({ kind: 'sun', name, km }),
     },
     {
-      last: ' Sekunden',
-      regex: new RegExp(`^Das Licht braucht fuer die Entfernung des Planeten (\\S+) zur Sonne ${whole} Stunden,\\n ${whole} Minuten und ${number} Sekunden$`),
-      answer: (found) => ({
-        kind: 'sun_light',
-        name: found[1],
-        time: { hours: +found[2], minutes: +found[3], seconds: +found[4] },
-      }),
+      pattern: `^${trim('sun_light_start')}(\\S+)${t.sun_light_middle}${time('light_time_break')}$`,
+      last: texts.seconds_word,
+      answer: (found) => ({ kind: 'sun_light', name: found[1], time: time_of(found, 2) }),
     },
     {
-      last: 'Die Entfernung betraegt 0 km.',
-      regex: /^Die Entfernung betraegt 0 km\.$/,
+      pattern: `^${trim('same_body')}$`,
+      last: trimmed(texts.same_body),
       answer: () => ({ kind: 'same' }),
     },
     {
-      last: ' km.',
-      regex: new RegExp(`\\\\> ${number} (${units.join('|')}) sind ${number} km\\.$`),
+      pattern: `${t.prompt_end}${number} (${units.map(escaped).join('|')})${t.to_km_between}`
+        + `${number}${trim('to_km_end')}$`,
+      last: last_line(trimmed(texts.to_km_end)),
       answer: ([, amount, unit, km]) => ({ kind: 'to_km', amount, unit, km }),
     },
     {
+      pattern: `^${trim('split_heading')}\n${largest_first.map((unit, at) => (
+        at + 1 < largest_first.length ? `(\\d+) ${escaped(unit)}` : `${number} ${escaped(unit)}`))
+        .join('\n')}$`,
       last: ` ${units[0]}`,
-      regex: new RegExp(`^Die Entfernung betraegt\\n${largest_first.map((unit, at) => (
-        at + 1 < largest_first.length ? `(\\d+) ${unit}` : `${number} ${unit}`)).join('\\n')}$`),
       // Largest unit first; the last count is the light-seconds, as written.
       answer: ([, ...counts]) => ({ kind: 'to_light', counts: counts.reverse() }),
     },
-  ].map((form) => ({ ...form, lines: form.regex.source.split('\\n').length }));
+  ];
+  return forms.map((form) => ({
+    ...form,
+    regex: new RegExp(form.pattern),
+    lines: form.pattern.split('\n').length,
+  }));
+}
+
+// reading: { texts, units } as page_data writes them (texts, and the light units' names).
+// on_answer(answer) gets each answer: { kind, ... } as answer_forms gives them.
+export function open_answer_reader({ texts, units }, on_answer) {
+  const forms = answer_forms(texts, units);
 
   // How the lines end that may end an answer, as one expression: it finds them all in one pass.
-  const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-  const last_line = new RegExp(`(?:${[...new Set(forms.map((form) => form.last))].map(escaped)
+  const last_lines = new RegExp(`(?:${[...new Set(forms.map((form) => form.last))].map(escaped)
     .join('|')})\n`, 'g');
   // The last complete lines, at least KEPT characters where there were as many, in the pieces
   // they came in: for the lines above an answer's last one.
@@ -130,10 +160,10 @@ export function open_answer_reader(units, on_answer) {
 
   // The answers whose last lines end in `lines`.
   function take_all(lines) {
-    last_line.lastIndex = 0;
-    for (let found = last_line.exec(lines); found; found = last_line.exec(lines)) {
+    last_lines.lastIndex = 0;
+    for (let found = last_lines.exec(lines); found; found = last_lines.exec(lines)) {
       // Most answers come whole; the lines before these are joined only for one that does not.
-      const end = last_line.lastIndex - 1;
+      const end = last_lines.lastIndex - 1;
       if (!take(lines, end)) {
         const above = kept.join('');
         take(above + lines, above.length + end);

@@ -1,0 +1,13 @@
+// The fixed texts of the light conversions' answers, between the figures and the unit names (from
+// the light unit table). The web page reads the answers from the program's output by these same
+// texts (web/tools/page_data.cpp hands them on).
+#pragma once
+
+#include <string_view>
+
+// "<amount, %.1lf> <unit> sind <km> km.\n", on the line of the amount's prompt.
+constexpr std::string_view to_km_between = " sind ";
+constexpr std::string_view to_km_end = " km.\n";
+
+// "\nDie Entfernung betraegt\n" and then a line "<count> <unit>" per unit, largest first.
+constexpr std::string_view split_heading = "\nDie Entfernung betraegt\n";

@@ -1,0 +1,128 @@
+// The messages between the page and the worker, each kind sent through the real receiving
+// handlers of the other side (worker_side.js, page_side.js) on stand-ins for the program, the
+// console and the page, and a message of an unknown kind, which each side reports.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { page_handlers } from '../page/page_side.js';
+import { worker_handlers } from '../worker/worker_side.js';
+import { END_OF_INPUT, dispatcher, to_page, to_worker } from './channel.js';
+
+const encoder = new TextEncoder();
+// The answer reader's stand-in: each line written that starts with "A" is an answer.
+const fake_reader = (reading, on_answer) => ({
+  write(text) {
+    for (const line of text.split('\n')) {
+      if (line.startsWith('A')) {
+        on_answer({ kind: 'fake', line, reading });
+      }
+    }
+  },
+});
+
+// The worker's side on a program that writes a prompt, reads twice, echoes what it read as an
+// answer and ends with status 7; every message is copied as postMessage copies it.
+function worker_side() {
+  const posted = [];
+  const post = (message) => posted.push(structuredClone(message));
+  const run_program = async (module, write, read) => {
+    write(encoder.encode('Frage:\\> '));
+    let all = '';
+    for (let i = 0; i < 2; ++i) {
+      all += new TextDecoder().decode(await read());
+    }
+    write(encoder.encode(`A ${all}\n`));
+    return 7;
+  };
+  const receive = dispatcher(to_worker, worker_handlers({
+    post, run_program, compile_program: async () => 'compiled', open_answer_reader: fake_reader,
+  }), (kind) => post(to_page.exit(-1, `unbekannt: ${kind}`)));
+  return { posted, receive };
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+test('the worker runs the program on run and feeds it input, kept until it reads', async () => {
+  const { posted, receive } = worker_side();
+  // Input before the program asks for it waits in the queue.
+  receive(structuredClone(to_worker.input(encoder.encode('eins '))));
+  receive(structuredClone(to_worker.run(null, 'p.wasm', { units: ['Lichtjahre'] })));
+  await settle();
+  assert.deepEqual(posted.map((message) => message.kind), ['output', 'read']);
+  assert.equal(new TextDecoder().decode(posted[0].bytes), 'Frage:\\> ');
+  receive(structuredClone(to_worker.input(encoder.encode('zwei'))));
+  await settle();
+  assert.deepEqual(posted.slice(2), [
+    to_page.output(encoder.encode('A eins zwei\n'),
+      [{ kind: 'fake', line: 'A eins zwei', reading: { units: ['Lichtjahre'] } }]),
+    to_page.exit(7),
+  ]);
+});
+
+test('the worker ends the input with an empty piece', async () => {
+  const { posted, receive } = worker_side();
+  receive(to_worker.run('module', 'p.wasm', {}));
+  receive(to_worker.input(END_OF_INPUT));
+  receive(to_worker.input(END_OF_INPUT));
+  await settle();
+  assert.deepEqual(posted.at(-1), to_page.exit(7));
+});
+
+test('the worker reports a message of an unknown kind to the page', () => {
+  const { posted, receive } = worker_side();
+  receive({ kind: 'explode' });
+  receive(null);
+  assert.deepEqual(posted, [to_page.exit(-1, 'unbekannt: explode'),
+    to_page.exit(-1, 'unbekannt: undefined')]);
+});
+
+// The page's side on a console that records what it is told.
+function page_side(first_screen = new Uint8Array(0)) {
+  const seen = [];
+  const con = {
+    clear: () => seen.push(['clear']),
+    write: (text) => seen.push(['write', text]),
+    echo: (text) => seen.push(['echo', text]),
+  };
+  let shown = first_screen;
+  const receive = dispatcher(to_page, page_handlers({
+    con,
+    // A first screen filter that drops nothing but says `again` once, on its first piece.
+    from_program: (bytes) => {
+      const again = shown !== null && shown.length > 0;
+      shown = null;
+      return { again, data: bytes };
+    },
+    echoed_ahead: () => '3\n',
+    on_answer: (answer) => seen.push(['answer', answer]),
+    on_read: () => seen.push(['read']),
+    on_exit: (failure) => seen.push(['exit', failure]),
+  }), (kind) => seen.push(['unknown', kind]));
+  return { seen, receive };
+}
+
+test('the page shows output and answers, and hears of reads and the end', () => {
+  const { seen, receive } = page_side();
+  receive(structuredClone(to_page.output(encoder.encode('Sirius\n'), [{ kind: 'star' }])));
+  receive(structuredClone(to_page.read()));
+  receive(structuredClone(to_page.exit(0)));
+  receive(structuredClone(to_page.exit(-1, 'kaputt')));
+  assert.deepEqual(seen, [['write', 'Sirius\n'], ['answer', { kind: 'star' }], ['read'],
+    ['exit', null], ['exit', 'kaputt']]);
+});
+
+test('the page shows the worker\'s own first screen again with the lines typed ahead', () => {
+  const { seen, receive } = page_side(encoder.encode('anders'));
+  receive(to_page.output(encoder.encode('neu')));
+  assert.deepEqual(seen, [['clear'], ['write', 'neu'], ['echo', '3\n']]);
+});
+
+test('the page reports a message of an unknown kind', () => {
+  const { seen, receive } = page_side();
+  receive({ kind: 'surprise' });
+  assert.deepEqual(seen, [['unknown', 'surprise']]);
+});
+
+test('a table of handlers must name exactly the kinds of its messages', () => {
+  assert.throws(() => dispatcher(to_page, { output() {}, read() {} }, () => {}));
+  assert.throws(() => dispatcher(to_worker, { run() {}, input() {}, extra() {} }, () => {}));
+});

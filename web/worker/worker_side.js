@@ -1,0 +1,56 @@
+// What the worker does with the page's messages: `run` starts the program (reading its answers
+// from its output as it writes), `input` hands it what was typed, or keeps it until the program
+// asks. post(message) sends a message to the page; run_program, compile_program and
+// open_answer_reader are given, so that the tests can run the same handlers on a stand-in program.
+import { to_page } from '../common/channel.js';
+
+export function worker_handlers({ post, run_program, compile_program, open_answer_reader }) {
+  const queue = [];    // input that came before the program asked for it
+  let waiting = null;  // resolves the program's read while it waits
+
+  function read() {
+    if (queue.length > 0) {
+      return queue.shift();
+    }
+    post(to_page.read());
+    return new Promise((resolve) => {
+      waiting = resolve;
+    });
+  }
+
+  async function run({ module, wasm_url, reading }) {
+    let compiled;
+    try {
+      // Where the page could not compile the program, the worker tries again itself.
+      compiled = module ?? await compile_program(wasm_url);
+    } catch (error) {
+      post(to_page.exit(-1, `Das Programm konnte nicht geladen werden (${error}).`));
+      return;
+    }
+    try {
+      const decoder = new TextDecoder();
+      let answers = [];
+      const reader = open_answer_reader(reading, (answer) => answers.push(answer));
+      const status = await run_program(compiled, (bytes) => {
+        reader.write(decoder.decode(bytes, { stream: true }));
+        post(to_page.output(bytes, answers));
+        answers = [];
+      }, read);
+      post(to_page.exit(status));
+    } catch (error) {
+      post(to_page.exit(-1, `Das Programm ist abgebrochen (${error}).`));
+    }
+  }
+
+  function input({ bytes }) {
+    if (waiting) {
+      const resolve = waiting;
+      waiting = null;
+      resolve(bytes);
+    } else {
+      queue.push(bytes);
+    }
+  }
+
+  return { run, input };
+}
