@@ -257,6 +257,39 @@ TEST(split_light_units, only_a_rounding_shortfall_is_taken_whole) {
   }
 }
 
+// A distance less than half a microsecond of light short of a whole number of minutes, hours, days
+// or weeks: the plain split ends in seconds that show as 60.000000, and the carry makes the whole
+// number of units of them, up to the weeks (a month is left as weeks and days). Counts drawn with a
+// fixed seed, below a month.
+TEST(split_light_units, carries_seconds_that_show_as_a_minute_up_to_the_weeks) {
+  struct boundary {
+    const char* name;
+    std::uint64_t microseconds;
+    double seconds;
+    std::uint64_t most;  // the largest count below a light-month
+  };
+  constexpr boundary boundaries[] = {
+      {"minute", 60'000'000, seconds_per_minute, 43199},
+      {"hour", 3'600'000'000, seconds_per_hour, 719},
+      {"day", 86'400'000'000, seconds_per_day, 29},
+      {"week", 604'800'000'000, seconds_per_week, 4},
+  };
+  std::mt19937_64 random(20261214);
+  for (const boundary& unit : boundaries) {
+    std::uniform_int_distribution<std::uint64_t> count(1, unit.most);
+    for (int i = 0; i < 200; ++i) {
+      const std::uint64_t n = i == 0 ? 1 : i == 1 ? unit.most : count(random);
+      // 0.3 microseconds of light, 0.09 km: far more than a rounding error of the distance.
+      const double km =
+          speed_of_light * (static_cast<double>(n) * unit.seconds) - speed_of_light * 3e-7;
+      ASSERT_TRUE(shown_split(*truncating_split(km)).ends_with(" 60.000000"))
+          << n << " " << unit.name << ": " << shown_split(*truncating_split(km));
+      EXPECT_EQ(shown_split(*split_light_units(km)), exact_split(n * unit.microseconds))
+          << n << " " << unit.name << "s less 0.3 microseconds";
+    }
+  }
+}
+
 // The light time a shown split stands for, in seconds.
 long double shown_seconds(const std::string& shown) {
   const long double unit_seconds[] = {seconds_per_year, seconds_per_month, seconds_per_week,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ memory_streams_options read_failure(std::size_t at, std::size_t size = 100) {
   return options;
 }
 
+// Name the cases in CTest's list instead of dumping their bytes, which hold addresses.
+void PrintTo(const read_case& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class memory_streams_reads : public testing::TestWithParam<read_case> {};
 
 TEST_P(memory_streams_reads, give_the_input_as_asked) {
@@ -84,6 +90,10 @@ struct write_case {
   std::string output;
   std::vector<bool> results;
 };
+
+void PrintTo(const write_case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class memory_streams_writes : public testing::TestWithParam<write_case> {};
 

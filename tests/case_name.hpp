@@ -1,5 +1,7 @@
 // The name of a case of a table test: given as the last argument of INSTANTIATE_TEST_SUITE_P, it
-// makes GoogleTest (and CTest's list) name each case by its `name` field instead of its bytes.
+// makes GoogleTest name each case by its `name` field. CTest's list also shows each case's value;
+// a PrintTo(const CASE&, std::ostream*) beside the case struct that writes the same name keeps that
+// stable and readable instead of a dump of its bytes (every table test here has one).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -75,9 +75,17 @@ case $case_name in
       fail "not the text for EPIPE"
     ;;
   closed_pipe)  # a reader that goes away ends the program, as with any Unix filter
-    yes 1 | timeout 10 ${emulator:+"$emulator"} "$program" 2>/dev/null | head -c 1000 >/dev/null
+    yes 1 | timeout 10 ${emulator:+"$emulator"} "$program" 2>"$work/err" | head -c 1000 >/dev/null
     status=${PIPESTATUS[1]}
     [ "$status" -ne 124 ] || fail "still running after 10 s"
+    if [ -z "$emulator" ]; then
+      # On POSIX systems by SIGPIPE, without a word: status 128 + 13 in the shell.
+      [ "$status" -eq 141 ] || fail "exit status $status, expected 141 (SIGPIPE)"
+      [ ! -s "$work/err" ] || fail "a message on standard error"
+    else
+      # Elsewhere the failure to write, reported once (closed_pipe_text checks its words).
+      expect_one_message "$status"
+    fi
     ;;
   localized_error)  # the system's error text in the user's language
     command -v localedef >/dev/null || fail "localedef is missing (Debian package: locales)"

@@ -177,19 +177,23 @@ TEST(nonblocking, a_failing_wait_is_a_read_failure) {
     ::_exit(127);
   }
   ::close(input[0]);
-  // Within a second; the input stays open and empty all the while.
+  // The input stays open and empty all the while, so a program that spins instead of giving up
+  // never ends: its end is the proof, however long the machine takes to get there. The bound only
+  // keeps a spinning program from holding up the suite.
   int status = 0;
   pid_t ended = 0;
-  for (int waited = 0; waited < 100 && ended == 0; ++waited) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int waited = 0; waited < 3000 && ended == 0; ++waited) {
     ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   if (ended == 0) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
   }
   ::close(input[1]);
-  ASSERT_EQ(ended, pid) << "still running after a second";
+  ASSERT_EQ(ended, pid) << "still running after 30 s: it does not give up on the failing wait";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   ::lseek(::fileno(errors), 0, SEEK_SET);

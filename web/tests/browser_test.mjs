@@ -555,9 +555,16 @@ async function keys(browser, url) {
   // follow the end text; a paste then starts it with the pasted input.
   await paste(page, '1 2\n'.repeat(20000));
   await wait_for_text(page, 'Mintaka');
+  const program_worker = page.workers().at(-1);
+  const worker_gone = program_worker.waitForEvent('close');
   await page.keyboard.press('Control+C');
   await wait_for_text(page, end_text);
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  // Once the worker is gone nothing more can come from it; two frames let the console show
+  // whatever came before.
+  await worker_gone;
+  await page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
   assert.ok((await log_text(page)).endsWith(`^C\n${end_text}\n`), 'output after the end text');
   await paste(page, conversions.map((c) => `3 2 ${c.km}\n`).join(''));
   let text = await wait_until(page, 'three answers', (log) => log.split(' Lichtsekunden').length === 4
