@@ -1,7 +1,8 @@
 // The picture's caption, its text alternative: what it shows, in German words and numbers, with
 // the program's figures; and for a distance, how long a car, an airliner and a space probe would
 // take for it.
-import { decimal, duration, large_number, light_time, program_figure, roughly } from './german.js';
+import { decimal, duration, large_number, light_time, program_figure, roughly, singular }
+  from './german.js';
 
 // What a pupil can compare a distance with: name, speed in km/s, the speed as people say it.
 const VEHICLES = [
@@ -9,18 +10,20 @@ const VEHICLES = [
   ['Ein Verkehrsflugzeug', 900 / 3600, '900 km/h'],
   ['Die Raumsonde Voyager 1', 17, '17 km/s'],
 ];
-const START_TEXT = 'Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10.000 Lichtjahre; '
-  + 'jede Zehnerstufe ist gleich hoch. Darauf der Mond, die Sonne, Pluto und die Sterne des '
-  + 'Programms. Jede Antwort des Programms erscheint hier im Maßstab.';
-
-// "Lichtjahre" → "Lichtjahr", "Lichtsekunden" → "Lichtsekunde".
-export const singular = (unit) => unit.replace(/[en]$/, '');
+// Before any answer: what the ladder shows, from the same facts that draw it.
+function start_text(facts) {
+  const units = facts.light_units;
+  const years = facts.scale.high_km / facts.light_year_km;
+  return `Die Leiter zeigt Entfernungen von einer ${singular(units[0].unit)} bis `
+    + `${decimal(years, 0)} ${units.at(-1).unit}; jede Zehnerstufe ist gleich hoch. Darauf stehen `
+    + `${named([...facts.landmarks.map((landmark) => landmark.name), 'die Sterne des Programms'])}. `
+    + 'Jede Antwort des Programms erscheint hier im Maßstab.';
+}
 const named = (names) => (names.length === 1 ? names[0]
   : `${names.slice(0, -1).join(', ')} und ${names.at(-1)}`);
 
-// view: the answer shown (answers.js, completed by the picture); facts: the program's tables
-// (stars, planets without the Sun, light_units), light_year_km, earth_km, year_seconds; km: the
-// kilometres of a conversion's answer.
+// view: the answer shown (answers.js, completed by the picture); facts: picture_facts (view.js)
+// of the program's tables; km: the kilometres of a conversion's answer.
 export function caption(view, facts, km) {
   switch (view.kind) {
     case 'star': {
@@ -40,7 +43,11 @@ export function caption(view, facts, km) {
     }
     case 'planet_list': {
       const [first, last] = [facts.planets[0], facts.planets.at(-1)];
-      return `Die ${facts.planets.length} Planeten auf einer Linie im Maßstab, von ${first.name} `
+      const planets = facts.planets.filter((body) => body.kind === 'planet').length;
+      const dwarfs = facts.planets.filter((body) => body.kind === 'dwarf_planet');
+      const and_dwarfs = dwarfs.length === 0 ? '' : ` und ${dwarfs.length === 1
+        ? `der Zwergplanet ${dwarfs[0].name}` : `die Zwergplaneten ${named(dwarfs.map((d) => d.name))}`}`;
+      return `Die ${planets} Planeten${and_dwarfs} auf einer Linie im Maßstab, von ${first.name} `
         + `(${large_number(first.km)} km von der Sonne) bis ${last.name} `
         + `(${large_number(last.km)} km).`;
     }
@@ -64,7 +71,7 @@ export function caption(view, facts, km) {
       return `Die Entfernung: ${named(parts)}, zusammen ${large_number(km)} km.`;
     }
     default:
-      return START_TEXT;
+      return start_text(facts);
   }
 }
 

@@ -2,23 +2,28 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { caption, comparisons } from './caption.js';
+import { picture_facts } from './view.js';
 
-const light_year_km = 9460528499561.357;
-const facts = {
+// The program's tables, cut down: three stars, three bodies and the Sun, the seven light units
+// with the kilometres of one (299792.46 km/s times the unit's seconds).
+const facts = picture_facts({
   stars: [{ name: 'Bungula', light_years: 4.300000190734863 },
     { name: 'Alnitak', light_years: 1800 }, { name: 'Mintaka', light_years: 1800 }],
-  planets: [{ name: 'Merkur', km: 58000000 }, { name: 'Pluto', km: 5900000000 }],
-  light_units: ['Lichtsekunden', 'Lichtminuten', 'Lichtstunden', 'Lichttage', 'Lichtwochen',
-    'Lichtmonate', 'Lichtjahre'].map((unit) => ({ unit })),
-  light_year_km,
-  earth_km: 150000000,
-  year_seconds: 365.2422 * 86400,
-};
+  planets: [{ name: 'Merkur', kind: 'planet', km: 58000000 },
+    { name: 'Erde', kind: 'planet', km: 150000000 },
+    { name: 'Pluto', kind: 'dwarf_planet', km: 5900000000 }, { name: 'Sonne', kind: 'star', km: 0 }],
+  light_units: [['Lichtsekunden', 299792.46], ['Lichtminuten', 17987547.6],
+    ['Lichtstunden', 1079252856], ['Lichttage', 25902068544], ['Lichtwochen', 181314479808],
+    ['Lichtmonate', 777062056320], ['Lichtjahre', 9460528499561.357]]
+    .map(([unit, km]) => ({ unit, km })),
+});
 const time = (hours, minutes, seconds) => ({ hours, minutes, seconds });
 
 test('a caption for each answer', () => {
   for (const [view, km, text] of [
-    [{ kind: 'start' }, 0, /^Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10\.000/],
+    [{ kind: 'start' }, 0, 'Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10.000 '
+      + 'Lichtjahre; jede Zehnerstufe ist gleich hoch. Darauf stehen Mond, Sonne, Pluto und die '
+      + 'Sterne des Programms. Jede Antwort des Programms erscheint hier im Maßstab.'],
     // 8.7 light-years are 548,693 times 150000000 km.
     [{ kind: 'star', name: 'Sirius', light_years: '8.7' }, 0,
       'Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit wie die Sonne.'],
@@ -29,7 +34,8 @@ test('a caption for each answer', () => {
       'Mintaka: 1.800,0 Lichtjahre, rund 110 Millionen Mal so weit wie die Sonne.'],
     [{ kind: 'star_list' }, 0, 'Alle 3 Sterne der Liste, von Bungula (4,3 Lichtjahre) bis '
       + 'Alnitak und Mintaka (1.800,0 Lichtjahre).'],
-    [{ kind: 'planet_list' }, 0, 'Die 2 Planeten auf einer Linie im Maßstab, von Merkur '
+    // Pluto is a dwarf planet, by the kind the planet table gives it.
+    [{ kind: 'planet_list' }, 0, 'Die 2 Planeten und der Zwergplanet Pluto auf einer Linie im Maßstab, von Merkur '
       + '(58 Millionen km von der Sonne) bis Pluto (5,9 Milliarden km).'],
     [{ kind: 'pair', near: 'Neptun', far: 'Pluto', conjunction_km: '1402000000',
       opposition_km: '10398000000' }, 0,

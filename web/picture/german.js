@@ -96,3 +96,6 @@ export function light_time(time) {
   const seconds = `${decimal(time.seconds, 1)} Sekunden`;
   return parts.length === 0 ? seconds : `${parts.join(', ')} und ${seconds}`;
 }
+
+// "Lichtjahre" → "Lichtjahr", "Lichtsekunden" → "Lichtsekunde".
+export const singular = (unit) => unit.replace(/[en]$/, '');

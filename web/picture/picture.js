@@ -3,46 +3,22 @@
 // with points of light along their spans (light_point.js); and in words, as the figure's caption,
 // which is its text alternative (caption.js). Every figure comes from the program: its tables as the build
 // read them from it (data), and the answer as it wrote it (answers.js).
-import { caption, comparisons, singular } from './caption.js';
-import { decimal, large_number, program_figure } from './german.js';
+import { caption, comparisons } from './caption.js';
 import { draw_ladder } from './ladder.js';
 import { open_light_point } from './light_point.js';
 import { draw_solar_line } from './solar_line.js';
 import { svg_element } from './svg.js';
-
-// The mean distance from the Earth to the Moon, the one landmark the program does not know.
-const MOON_KM = 384400;
-// How far the ladder reaches, in light-years.
-const LADDER_LIGHT_YEARS = 10000;
-
+import {
+  START_VIEW, answer_km, ladder_items, next_view, on_solar_line, picture_facts, solar_bodies,
+  solar_spans,
+} from './view.js';
 
 // elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
-// button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets, light_units }).
+// button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets,
+// light_units }).
 export function open_picture(elements, data) {
-  const units_km = data.light_units.map((unit) => unit.km);
-  const light_year_km = units_km.at(-1);
-  const body_km = (name) => data.planets.find((body) => body.name === name)?.km;
-  const sun = data.planets.find((body) => body.km === 0);
-  const planets = data.planets.filter((body) => body !== sun);
-  // The Sun as seen from the Earth: the Earth's mean distance from it.
-  const earth_km = body_km('Erde');
-  const landmarks = [
-    { name: 'Mond', km: MOON_KM },
-    { name: sun.name, km: earth_km },
-    { name: 'Pluto', km: body_km('Pluto') },
-  ];
-  const scale = {
-    low_km: units_km[0],
-    high_km: LADDER_LIGHT_YEARS * light_year_km,
-    marks: [
-      ...data.light_units.map((unit) => ({ km: unit.km, text: `1 ${singular(unit.unit)}` })),
-    ],
-  };
-  for (let years = 10; years <= LADDER_LIGHT_YEARS; years *= 10) {
-    scale.marks.push({ km: years * light_year_km,
-      text: `${decimal(years, 0)} ${data.light_units.at(-1).unit}` });
-  }
-  let view = { kind: 'start' };
+  const facts = picture_facts(data);
+  let view = START_VIEW;
   let spans = [];
   let frame_pending = false;
   let fresh = false;  // a new answer, not drawn yet
@@ -50,71 +26,6 @@ export function open_picture(elements, data) {
   let drawn = '';     // what the drawing shows: the answer, the width and the magnification
   let width = 0;      // of the figure's content, which the drawings fill
   const light = open_light_point(elements.light, place_light);
-  const facts = {
-    stars: data.stars,
-    planets,
-    light_units: data.light_units,
-    light_year_km,
-    earth_km,
-    year_seconds: light_year_km / units_km[0],
-  };
-
-  // The kilometres of a conversion's answer.
-  function answer_km() {
-    if (view.kind === 'to_km') {
-      return Number(view.km);
-    }
-    return view.counts.reduce((sum, count, at) => sum + Number(count) * units_km[at], 0);
-  }
-
-  // "1,3 Lichtsekunden": in the longest light unit that it reaches at least once.
-  function in_light_units(km) {
-    const unit = data.light_units.findLast((entry) => km >= entry.km) ?? data.light_units[0];
-    return `${decimal(km / unit.km, 1)} ${unit.unit}`;
-  }
-
-  function ladder_items() {
-    const items = landmarks.map((landmark) => ({ ...landmark, kind: 'landmark', text: landmark.name,
-      detail: in_light_units(landmark.km) }));
-    for (const star of data.stars) {
-      const km = star.light_years * light_year_km;
-      if (view.kind === 'star' && view.name === star.name) {
-        items.push({ name: star.name, km, kind: 'star', current: true, text: star.name,
-          detail: `${program_figure(view.light_years)} Lichtjahre` });
-      } else {
-        items.push({ name: star.name, km, kind: 'star', text: view.kind === 'star_list'
-          ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name });
-      }
-    }
-    if (view.kind === 'to_km' || view.kind === 'to_light') {
-      const km = answer_km();
-      if (km > 0) {
-        const shown = Math.min(Math.max(km, scale.low_km), scale.high_km);
-        const outside = shown === km ? '' : km < shown ? ' (kürzer)' : ' (weiter)';
-        items.push({ km: shown, kind: 'answer', current: true, text: 'Ihre Entfernung',
-          detail: `${large_number(km)} km${outside}` });
-      }
-    }
-    return items;
-  }
-
-  function solar_spans() {
-    if (view.kind === 'pair') {
-      const near = body_km(view.near);
-      const far = body_km(view.far);
-      return [
-        { from_km: near, to_km: far,
-          text: `Konjunktion: ${large_number(Number(view.conjunction_km))} km` },
-        { from_km: -near, to_km: far,
-          text: `Opposition: ${large_number(Number(view.opposition_km))} km` },
-      ];
-    }
-    if (view.kind === 'sun') {
-      return [{ from_km: 0, to_km: body_km(view.name),
-        text: `Mittlere Entfernung: ${large_number(Number(view.km))} km` }];
-    }
-    return [];
-  }
 
   // The points of light at these fractions of their spans, with the path behind each.
   function place_light(fractions) {
@@ -148,46 +59,50 @@ export function open_picture(elements, data) {
       return;
     }
     drawn = showing;
-    const solar = ['pair', 'sun', 'planet_list', 'same'].includes(view.kind);
-    const conversion = view.kind === 'to_km' || view.kind === 'to_light';
-    const km = conversion ? answer_km() : 0;
+    const km = answer_km(view, facts);
     elements.text.textContent = caption(view, facts, km);
+    write_comparisons(km);
+    const solar = on_solar_line(view);
+    elements.solar.hidden = !solar;
+    elements.ladder.toggleAttribute('hidden', solar);
+    if (solar) {
+      draw_solar();
+    } else {
+      draw_ladder(elements.ladder, width, facts.scale, ladder_items(view, facts));
+    }
+    fresh = false;
+  }
+
+  function write_comparisons(km) {
     elements.comparisons.replaceChildren(...(km > 0 ? comparisons(km, facts) : []).map((line) => {
       const item = document.createElement('li');
       item.textContent = line;
       return item;
     }));
     elements.comparisons.hidden = !(km > 0);
-    elements.solar.hidden = !solar;
-    elements.ladder.toggleAttribute('hidden', solar);
-    if (solar) {
-      if (fresh) {
-        choose_zoom();
-      }
-      const current = view.kind === 'pair' ? [view.near, view.far]
-        : view.kind === 'sun' ? [view.name, sun.name] : [];
-      const bodies = data.planets.map((body) => ({ ...body, current: current.includes(body.name) }));
-      const shown_spans = solar_spans();
-      elements.light.controls.hidden = shown_spans.length === 0;
-      spans = draw_solar_line(elements.solar_line, width * zoom(), bodies,
-        shown_spans, view.kind === 'pair' ? { name: view.near, km: shown_spans[1].from_km } : null);
-      place_light(light.fractions());
-      if (fresh) {
-        scroll_to_current();
-      }
-    } else {
-      draw_ladder(elements.ladder, width, scale, ladder_items());
+  }
+
+  function draw_solar() {
+    if (fresh) {
+      choose_zoom();
     }
-    fresh = false;
+    const shown_spans = solar_spans(view, facts);
+    elements.light.controls.hidden = shown_spans.length === 0;
+    spans = draw_solar_line(elements.solar_line, width * zoom(), solar_bodies(view, facts),
+      shown_spans, view.kind === 'pair' ? { name: view.near, km: shown_spans[1].from_km } : null);
+    place_light(light.fractions());
+    if (fresh) {
+      scroll_to_current();
+    }
   }
 
   // The least magnification at which the answer's shortest span is long enough to see.
   function choose_zoom() {
-    const shortest = solar_spans()[0];
+    const shortest = solar_spans(view, facts)[0];
     if (!shortest) {
       return;
     }
-    const whole = Math.max(...data.planets.map((body) => body.km)) - Math.min(0, shortest.from_km);
+    const whole = Math.max(...facts.bodies.map((body) => body.km)) - Math.min(0, shortest.from_km);
     const pixels = (shortest.to_km - shortest.from_km) / whole * width;
     const chosen = elements.zooms.find((radio) => pixels * Number(radio.value) >= 40)
       ?? elements.zooms.at(-1);
@@ -229,31 +144,17 @@ export function open_picture(elements, data) {
     // An answer of the program (answers.js); a star's kilometres and light times complete the
     // answer before them.
     show(answer) {
-      if (answer.kind === 'star_km') {
-        if (view.kind === 'star' && view.name === answer.name) {
-          view.km = answer.km;
-        }
-      } else if (answer.kind === 'pair_light') {
-        if (view.kind === 'pair') {
-          view.times = [answer.conjunction, answer.opposition];
-          trips = [{ time: answer.conjunction, text: 'Konjunktion' },
-            { time: answer.opposition, text: 'Opposition' }];
-        }
-      } else if (answer.kind === 'sun_light') {
-        if (view.kind === 'sun' && view.name === answer.name) {
-          view.times = [answer.time];
-          trips = [{ time: answer.time, text: `${sun.name} bis ${view.name}` }];
-        }
-      } else {
-        view = answer;
-        fresh = true;
-        trips = [];
+      const next = next_view(view, answer, facts);
+      view = next.view;
+      if (next.trips) {
+        fresh ||= next.trips.length === 0;
+        trips = next.trips;
       }
       draw_soon();
     },
     // Back to the start, for a program started anew.
     reset() {
-      view = { kind: 'start' };
+      view = START_VIEW;
       trips = [];
       draw_soon();
     },

@@ -43,14 +43,16 @@ async function dialogue(page, steps) {
 }
 
 // The centres of the picture's marks that are shown (bodies, landmarks and the answer), measured
-// on screen from the top left corner of their drawing, wherever the page and the drawing are.
-function marks_of(page) {
-  return page.evaluate(() => [...document.querySelectorAll(
+// on screen from the top left corner of their drawing, wherever the page and the drawing are, each
+// with its drawing's id. A body has at most one mark in each drawing (it may have one in several).
+async function marks_of(page) {
+  const marks = await page.evaluate(() => [...document.querySelectorAll(
     '[data-body], [data-landmark], [data-answer]')].filter((mark) => mark.getClientRects().length)
     .map((mark) => {
       const box = mark.getBoundingClientRect();
       const drawing = mark.ownerSVGElement.getBoundingClientRect();
       return {
+        drawing: mark.ownerSVGElement.id,
         body: mark.dataset.body,
         landmark: mark.dataset.landmark,
         answer: mark.dataset.answer === 'true',
@@ -59,6 +61,9 @@ function marks_of(page) {
         y: box.y + box.height / 2 - drawing.y,
       };
     }));
+  const bodies = marks.filter((mark) => mark.body).map((mark) => `${mark.drawing} ${mark.body}`);
+  assert.equal(new Set(bodies).size, bodies.length, `a body twice in one drawing: ${bodies}`);
+  return marks;
 }
 
 const caption = (page) => page.evaluate(() => document.getElementById('picture').querySelector(
@@ -98,7 +103,7 @@ function check_ladder(marks, km_of) {
 
 // The planets on the solar line, at distances from the Sun proportional to the program's.
 async function check_solar_line(page, planets) {
-  const marks = (await marks_of(page)).filter((mark) => mark.body);
+  const marks = (await marks_of(page)).filter((mark) => mark.body && mark.drawing === 'solar-line');
   const x_of = (name) => marks.find((mark) => mark.body === name).x;
   const sun = x_of('Sonne');
   const line = fit(planets.map(([name, km]) => [km, x_of(name) - sun]));
@@ -136,8 +141,8 @@ async function desktop(browser, url, scheme) {
   for (const [name, figure] of stars) {
     // The label holds the list's figure in German: 8.7 as 8,7, 1600.0 as 1.600,0.
     const german = figure.replace('.', ',').replace(/^(\d)(\d{3}),/, '$1.$2,');
-    const label = await page.evaluate((body) => document.querySelector(`[data-body="${body}"]`)
-      .parentElement.textContent, name);
+    const label = await page.evaluate((body) => document
+      .querySelector(`#ladder [data-body="${body}"]`).parentElement.textContent, name);
     assert.ok(label.includes(`${name} · ${german}`), `the label "${label}" for ${name} ${figure}`);
   }
   await dialogue(page, [['2', main_prompt], ['2', main_prompt]]);
@@ -164,7 +169,8 @@ async function desktop(browser, url, scheme) {
   const landmark_km = { Mond: moon_km, Sonne: km_of_planet.get('Erde'),
     Pluto: km_of_planet.get('Pluto') };
   const star_km = new Map(stars.map(([name, figure]) => [name, Number(figure) * light_year_km]));
-  const ladder = check_ladder(marks, (mark) => (mark.body ? star_km.get(mark.body)
+  const ladder = check_ladder(marks.filter((mark) => mark.drawing === 'ladder'),
+    (mark) => (mark.body ? star_km.get(mark.body)
     : landmark_km[mark.landmark]));
   await dialogue(page, [['0', main_prompt]]);
 
@@ -209,7 +215,7 @@ async function desktop(browser, url, scheme) {
   // Each point's arrival lies between the last look that did not see it at Pluto and the first
   // that did.
   const arrived = await page.evaluate(() => new Promise((resolve) => {
-    const end = document.querySelector('[data-body="Pluto"]').getBoundingClientRect();
+    const end = document.querySelector('#solar-line [data-body="Pluto"]').getBoundingClientRect();
     const pluto = end.x + end.width / 2;
     const times = {};
     const button = document.getElementById('light-button');
@@ -324,7 +330,7 @@ async function reduced_motion(browser, url) {
   for (const wait of [0, 300]) {
     await page.waitForTimeout(wait);
     const ends = await page.evaluate(() => {
-      const end = document.querySelector('[data-body="Pluto"]').getBoundingClientRect();
+      const end = document.querySelector('#solar-line [data-body="Pluto"]').getBoundingClientRect();
       return [...document.querySelectorAll('[data-light]')].map((point) => {
         const box = point.getBoundingClientRect();
         return Math.round(box.x + box.width / 2 - (end.x + end.width / 2));

@@ -1,0 +1,151 @@
+// What the picture shows, without drawing it: the facts it takes from the program's tables, the
+// view that the program's answers make (an answer and the ones that complete it), and for a view
+// the items of the ladder and the spans of the solar line. Pure functions, tested under node
+// (view_test.js); picture.js draws what they give.
+import { decimal, large_number, program_figure, singular } from './german.js';
+
+// The mean distance from the Earth to the Moon, the one landmark the program does not know.
+const MOON_KM = 384400;
+// How far the ladder reaches, in light-years.
+export const LADDER_LIGHT_YEARS = 10000;
+// The body the distances of the landmarks and the stars are compared from.
+const HOME = 'Erde';
+
+// The picture's facts from the program's tables (page data: stars, planets with their kinds,
+// light_units): the landmarks and the ladder's scale among them.
+export function picture_facts(data) {
+  const units_km = data.light_units.map((unit) => unit.km);
+  const light_year_km = units_km.at(-1);
+  const sun = data.planets.find((body) => body.kind === 'star');
+  const planets = data.planets.filter((body) => body !== sun);
+  const farthest = planets.reduce((far, body) => (body.km > far.km ? body : far));
+  const earth_km = data.planets.find((body) => body.name === HOME).km;
+  const year_unit = data.light_units.at(-1).unit;
+  const marks = data.light_units.map((unit) => ({ km: unit.km, text: `1 ${singular(unit.unit)}` }));
+  for (let years = 10; years <= LADDER_LIGHT_YEARS; years *= 10) {
+    marks.push({ km: years * light_year_km, text: `${decimal(years, 0)} ${year_unit}` });
+  }
+  return {
+    stars: data.stars,
+    bodies: data.planets,
+    sun,
+    planets,
+    light_units: data.light_units,
+    units_km,
+    light_year_km,
+    earth_km,
+    year_seconds: light_year_km / units_km[0],
+    // The Sun as seen from the Earth: the Earth's mean distance from it.
+    landmarks: [
+      { name: 'Mond', km: MOON_KM },
+      { name: sun.name, km: earth_km },
+      { name: farthest.name, km: farthest.km },
+    ],
+    scale: { low_km: units_km[0], high_km: LADDER_LIGHT_YEARS * light_year_km, marks },
+  };
+}
+
+export const START_VIEW = Object.freeze({ kind: 'start' });
+
+// The view after `answer` (answers.js), with the picture's facts: a star's kilometres and the light times complete the view
+// they belong to; any other answer is a new view. trips: the light's trips that the answer brings
+// (null: none new; []: a new view without any).
+export function next_view(view, answer, facts) {
+  if (answer.kind === 'star_km') {
+    const same = view.kind === 'star' && view.name === answer.name;
+    return { view: same ? { ...view, km: answer.km } : view, trips: null };
+  }
+  if (answer.kind === 'pair_light') {
+    if (view.kind !== 'pair') {
+      return { view, trips: null };
+    }
+    return {
+      view: { ...view, times: [answer.conjunction, answer.opposition] },
+      trips: [{ time: answer.conjunction, text: 'Konjunktion' },
+        { time: answer.opposition, text: 'Opposition' }],
+    };
+  }
+  if (answer.kind === 'sun_light') {
+    if (view.kind !== 'sun' || view.name !== answer.name) {
+      return { view, trips: null };
+    }
+    return { view: { ...view, times: [answer.time] },
+      trips: [{ time: answer.time, text: `${facts.sun.name} bis ${view.name}` }] };
+  }
+  return { view: answer, trips: [] };
+}
+
+// The kilometres of a conversion's answer: as written, or summed from the split's counts and the
+// light units' lengths. 0 for any other view.
+export function answer_km(view, facts) {
+  if (view.kind === 'to_km') {
+    return Number(view.km);
+  }
+  if (view.kind === 'to_light') {
+    return view.counts.reduce((sum, count, at) => sum + Number(count) * facts.units_km[at], 0);
+  }
+  return 0;
+}
+
+// "1,3 Lichtsekunden": in the longest light unit that it reaches at least once.
+export function in_light_units(km, facts) {
+  const unit = facts.light_units.findLast((entry) => km >= entry.km) ?? facts.light_units[0];
+  return `${decimal(km / unit.km, 1)} ${unit.unit}`;
+}
+
+// The ladder's items for a view: the landmarks, every star (the asked one current, with its
+// distance), and a conversion's distance, held to the ladder's ends.
+export function ladder_items(view, facts) {
+  const items = facts.landmarks.map((landmark) => ({ ...landmark, kind: 'landmark',
+    text: landmark.name, detail: in_light_units(landmark.km, facts) }));
+  for (const star of facts.stars) {
+    const km = star.light_years * facts.light_year_km;
+    if (view.kind === 'star' && view.name === star.name) {
+      items.push({ name: star.name, km, kind: 'star', current: true, text: star.name,
+        detail: `${program_figure(view.light_years)} Lichtjahre` });
+    } else {
+      items.push({ name: star.name, km, kind: 'star', text: view.kind === 'star_list'
+        ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name });
+    }
+  }
+  const km = answer_km(view, facts);
+  if (km > 0) {
+    const { low_km, high_km } = facts.scale;
+    const shown = Math.min(Math.max(km, low_km), high_km);
+    const outside = shown === km ? '' : km < shown ? ' (kürzer)' : ' (weiter)';
+    items.push({ km: shown, kind: 'answer', current: true, text: 'Ihre Entfernung',
+      detail: `${large_number(km)} km${outside}` });
+  }
+  return items;
+}
+
+// Whether the view is drawn on the solar line (else on the ladder).
+export const on_solar_line = (view) => ['pair', 'sun', 'planet_list', 'same'].includes(view.kind);
+
+// The spans of the solar line for a view: two planets in conjunction and in opposition (the
+// nearer on the far side of the Sun), or the Sun and a planet.
+export function solar_spans(view, facts) {
+  const body_km = (name) => facts.bodies.find((body) => body.name === name)?.km;
+  if (view.kind === 'pair') {
+    const near = body_km(view.near);
+    const far = body_km(view.far);
+    return [
+      { from_km: near, to_km: far,
+        text: `Konjunktion: ${large_number(Number(view.conjunction_km))} km` },
+      { from_km: -near, to_km: far,
+        text: `Opposition: ${large_number(Number(view.opposition_km))} km` },
+    ];
+  }
+  if (view.kind === 'sun') {
+    return [{ from_km: 0, to_km: body_km(view.name),
+      text: `Mittlere Entfernung: ${large_number(Number(view.km))} km` }];
+  }
+  return [];
+}
+
+// The bodies of the solar line, those of the view current.
+export function solar_bodies(view, facts) {
+  const current = view.kind === 'pair' ? [view.near, view.far]
+    : view.kind === 'sun' ? [view.name, facts.sun.name] : [];
+  return facts.bodies.map((body) => ({ ...body, current: current.includes(body.name) }));
+}

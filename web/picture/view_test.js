@@ -1,0 +1,122 @@
+// What the picture shows for each kind of answer, before anything is drawn: the view the answers
+// make (a star's kilometres and the light times merged into the answer they complete, a restart
+// back to the start), the ladder's items and the solar line's spans. Figures written out by hand.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  START_VIEW, answer_km, ladder_items, next_view, on_solar_line, picture_facts, solar_bodies,
+  solar_spans,
+} from './view.js';
+
+const light_year_km = 9460528499561.357;
+const facts = picture_facts({
+  stars: [{ name: 'Bungula', light_years: 4.300000190734863 }, { name: 'Sirius', light_years: 8.7 }],
+  planets: [{ name: 'Merkur', kind: 'planet', km: 58000000 },
+    { name: 'Venus', kind: 'planet', km: 108000000 },
+    { name: 'Erde', kind: 'planet', km: 150000000 },
+    { name: 'Pluto', kind: 'dwarf_planet', km: 5900000000 }, { name: 'Sonne', kind: 'star', km: 0 }],
+  light_units: [['Lichtsekunden', 299792.46], ['Lichtminuten', 17987547.6],
+    ['Lichtstunden', 1079252856], ['Lichttage', 25902068544], ['Lichtwochen', 181314479808],
+    ['Lichtmonate', 777062056320], ['Lichtjahre', light_year_km]].map(([unit, km]) => ({ unit, km })),
+});
+const time = (hours, minutes, seconds) => ({ hours, minutes, seconds });
+const star = { kind: 'star', name: 'Sirius', light_years: '8.7' };
+const pair = { kind: 'pair', near: 'Merkur', far: 'Venus', conjunction_km: '50000000',
+  opposition_km: '166000000' };
+const sun = { kind: 'sun', name: 'Erde', km: '150000000' };
+
+test('the facts come from the tables: the Sun by its kind, the farthest body a landmark', () => {
+  assert.equal(facts.sun.name, 'Sonne');
+  assert.deepEqual(facts.planets.map((body) => body.name), ['Merkur', 'Venus', 'Erde', 'Pluto']);
+  assert.deepEqual(facts.landmarks, [{ name: 'Mond', km: 384400 }, { name: 'Sonne', km: 150000000 },
+    { name: 'Pluto', km: 5900000000 }]);
+  assert.deepEqual(facts.scale.marks.map((mark) => mark.text), ['1 Lichtsekunde', '1 Lichtminute',
+    '1 Lichtstunde', '1 Lichttag', '1 Lichtwoche', '1 Lichtmonat', '1 Lichtjahr',
+    '10 Lichtjahre', '100 Lichtjahre', '1.000 Lichtjahre', '10.000 Lichtjahre']);
+  assert.equal(facts.scale.high_km, 10000 * light_year_km);
+});
+
+// Each case: the answers in order, then the view and the trips of the last answer.
+const view_cases = [
+  { name: 'a star', answers: [star], view: star, trips: [] },
+  { name: 'a star and its kilometres',
+    answers: [star, { kind: 'star_km', name: 'Sirius', km: '82306596141731.203' }],
+    view: { ...star, km: '82306596141731.203' }, trips: null },
+  { name: 'kilometres of another star leave the star alone',
+    answers: [star, { kind: 'star_km', name: 'Wega', km: '1' }], view: star, trips: null },
+  { name: 'two planets and their light times',
+    answers: [pair, { kind: 'pair_light', conjunction: time(0, 2, 46.782046),
+      opposition: time(0, 9, 13.716394) }],
+    view: { ...pair, times: [time(0, 2, 46.782046), time(0, 9, 13.716394)] },
+    trips: [{ time: time(0, 2, 46.782046), text: 'Konjunktion' },
+      { time: time(0, 9, 13.716394), text: 'Opposition' }] },
+  { name: 'a planet and the Sun and its light time',
+    answers: [sun, { kind: 'sun_light', name: 'Erde', time: time(0, 8, 20.346139) }],
+    view: { ...sun, times: [time(0, 8, 20.346139)] },
+    trips: [{ time: time(0, 8, 20.346139), text: 'Sonne bis Erde' }] },
+  { name: 'light times without their answer change nothing',
+    answers: [star, { kind: 'sun_light', name: 'Erde', time: time(0, 8, 20) }],
+    view: star, trips: null },
+  { name: 'a new answer replaces the view', answers: [pair, sun], view: sun, trips: [] },
+  { name: 'a conversion', answers: [{ kind: 'to_km', amount: '1.0', unit: 'Lichtjahre',
+    km: '9.46053e+12' }], view: { kind: 'to_km', amount: '1.0', unit: 'Lichtjahre',
+    km: '9.46053e+12' }, trips: [] },
+];
+
+for (const c of view_cases) {
+  test(`next_view: ${c.name}`, () => {
+    let view = START_VIEW;
+    let trips;
+    for (const answer of c.answers) {
+      ({ view, trips } = next_view(view, answer, facts));
+    }
+    assert.deepEqual(view, c.view);
+    assert.deepEqual(trips, c.trips);
+  });
+}
+
+test('a restart begins at the start view, which the answers never change', () => {
+  assert.deepEqual(START_VIEW, { kind: 'start' });
+  assert.ok(Object.isFrozen(START_VIEW));
+  assert.equal(on_solar_line(START_VIEW), false);
+  assert.equal(answer_km(START_VIEW, facts), 0);
+});
+
+test('the kilometres of a conversion, written or summed from the split', () => {
+  assert.equal(answer_km({ kind: 'to_km', km: '-6.47552e+10' }, facts), -6.47552e10);
+  // 1 light-year, 2 weeks, 6 days, 19 hours, 51 minutes and 23.217285 seconds: 10^13 km.
+  assert.ok(Math.abs(answer_km({ kind: 'to_light',
+    counts: ['23.217285', '51', '19', '6', '2', '0', '1'] }, facts) - 1e13) < 1);
+  assert.equal(answer_km(star, facts), 0);
+});
+
+test('the ladder: landmarks, every star, the asked one current, and a held distance', () => {
+  const items = ladder_items(star, facts);
+  assert.deepEqual(items.map((item) => [item.kind, item.text, item.detail ?? '']), [
+    ['landmark', 'Mond', '1,3 Lichtsekunden'],
+    ['landmark', 'Sonne', '8,3 Lichtminuten'],
+    ['landmark', 'Pluto', '5,5 Lichtstunden'],
+    ['star', 'Bungula', ''],
+    ['star', 'Sirius', '8,7 Lichtjahre'],
+  ]);
+  assert.equal(items.filter((item) => item.current).length, 1);
+  // 10^20 km is past the ladder's 10,000 light-years (9.46 * 10^16 km): held at its top.
+  const far = ladder_items({ kind: 'to_km', km: '1e+20' }, facts).at(-1);
+  assert.equal(far.km, facts.scale.high_km);
+  assert.match(far.detail, /\(weiter\)$/);
+  // Nothing for a distance of 0.
+  assert.equal(ladder_items({ kind: 'to_km', km: '0' }, facts).length, 5);
+});
+
+test('the solar line: spans in conjunction and opposition, or from the Sun', () => {
+  assert.deepEqual(solar_spans(pair, facts), [
+    { from_km: 58000000, to_km: 108000000, text: 'Konjunktion: 50 Millionen km' },
+    { from_km: -58000000, to_km: 108000000, text: 'Opposition: 166 Millionen km' },
+  ]);
+  assert.deepEqual(solar_spans(sun, facts), [
+    { from_km: 0, to_km: 150000000, text: 'Mittlere Entfernung: 150 Millionen km' }]);
+  assert.deepEqual(solar_spans({ kind: 'same' }, facts), []);
+  assert.deepEqual(solar_bodies(sun, facts).filter((body) => body.current)
+    .map((body) => body.name), ['Erde', 'Sonne']);
+  assert.ok(['pair', 'sun', 'planet_list', 'same'].every((kind) => on_solar_line({ kind })));
+});
