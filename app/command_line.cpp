@@ -10,6 +10,9 @@
 #ifndef ENTFERNUNGEN_VERSION
 #error "the build defines ENTFERNUNGEN_VERSION from the project's version"
 #endif
+#ifndef ENTFERNUNGEN_COPYRIGHT
+#error "the build defines ENTFERNUNGEN_COPYRIGHT from LICENSE"
+#endif
 
 namespace {
 
@@ -107,7 +110,8 @@ void write_help(console& con) {
 void write_version(console& con) {
   con.write("entfernungen " ENTFERNUNGEN_VERSION
             "\n"
-            "Copyright (C) 2026 die Entwickler von entfernungen\n"
+            "Copyright (C) " ENTFERNUNGEN_COPYRIGHT
+            "\n"
             "Lizenz: MIT <https://opensource.org/licenses/MIT>\n");
 }
 

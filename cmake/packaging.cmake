@@ -66,8 +66,10 @@ elseif(ENTFERNUNGEN_DEB)
   set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/entfernungen)
   gzip_documents(entfernungen.1 packaging/changelog)
   install(FILES ${PROJECT_BINARY_DIR}/entfernungen.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz packaging/copyright
-    DESTINATION ${doc_dir})
+  # The copyright's year and holder from LICENSE (CMakeLists.txt).
+  configure_file(packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${doc_dir})
   install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
     RENAME entfernungen)
   set(CPACK_GENERATOR DEB)

@@ -7,14 +7,20 @@
 #include <cstdint>
 #include <optional>
 
+// The build defines the figures that the man page states too (CMakeLists.txt).
+#if !defined(ENTFERNUNGEN_SPEED_OF_LIGHT) || !defined(ENTFERNUNGEN_DAYS_PER_MONTH) || \
+    !defined(ENTFERNUNGEN_DAYS_PER_YEAR)
+#error "the build defines the speed of light and the days of a light-month and a light-year"
+#endif
+
 // Kilometres per second; the program's rounded figure, not the defined 299792.458.
-constexpr double speed_of_light = 299792.46;
+constexpr double speed_of_light = ENTFERNUNGEN_SPEED_OF_LIGHT;
 constexpr double seconds_per_minute = 60;
 constexpr double seconds_per_hour = 3600;
 constexpr double hours_per_day = 24;
 constexpr double days_per_week = 7;
-constexpr double days_per_month = 30;       // a light-month is 30 days
-constexpr double days_per_year = 365.2422;  // the tropical year
+constexpr double days_per_month = ENTFERNUNGEN_DAYS_PER_MONTH;  // a light-month is 30 days
+constexpr double days_per_year = ENTFERNUNGEN_DAYS_PER_YEAR;    // the tropical year
 
 constexpr double seconds_per_day = hours_per_day * seconds_per_hour;
 constexpr double seconds_per_week = days_per_week * seconds_per_day;

@@ -45,6 +45,8 @@ constexpr auto star_table = std::to_array<star_entry>({
 });
 
 constexpr std::int32_t star_count = static_cast<std::int32_t>(star_table.size());
+// The man page states the number too, from the build's figure (CMakeLists.txt).
+static_assert(star_count == ENTFERNUNGEN_STAR_COUNT, "ENTFERNUNGEN_STAR_COUNT in CMakeLists.txt");
 
 // The star shown under `menu_number` in the selection menu; nullptr for numbers outside 1 to
 // star_count.

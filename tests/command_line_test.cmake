@@ -1,7 +1,8 @@
 # The command line of the built program, case by case: arguments, the expected standard output and
 # standard error, and the exit status. Standard input is empty, so a dialogue ends at once.
 # Called by CTest as:
-#   cmake -DPROGRAM=... [-DEMULATOR=...] [-DUNICODE_ARGUMENTS=ON] -DVERSION=... -DWORK=DIR
+#   cmake -DPROGRAM=... [-DEMULATOR=...] [-DUNICODE_ARGUMENTS=ON] -DVERSION=... -DCOPYRIGHT=...
+#     -DWORK=DIR
 #     -DCASES=DIR -P this
 # UNICODE_ARGUMENTS: the program gets its arguments as Unicode text (Windows, WASI under node), so
 # bytes that are no valid UTF-8 cannot reach it as they are.

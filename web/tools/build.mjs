@@ -111,14 +111,22 @@ for (const [file, end] of [['main.js', '</script'], ['main.css', '</style']]) {
 if (/\bfrom\s*["']/.test(inline['main.js'])) {
   throw new Error('the page\'s script imports a file: it shares code with the picture');
 }
-const page = await readFile(join(web, 'page', 'index.html'), 'utf8');
+// The theme colours, written once: the page's background in main.css, light and then dark.
+const backgrounds = [...(await readFile(join(web, 'page', 'main.css'), 'utf8'))
+  .matchAll(/--background: (#[0-9a-f]{3,6});/g)].map((found) => found[1]);
+if (backgrounds.length !== 2) {
+  throw new Error('main.css sets --background not once light and once dark');
+}
+const themed = (text) => text.replaceAll('@THEME_LIGHT@', backgrounds[0])
+  .replaceAll('@THEME_DARK@', backgrounds[1]);
+const page = themed(await readFile(join(web, 'page', 'index.html'), 'utf8'));
 await writeFile(join(site, 'index.html'), page.replace('@VERSION@', version)
   .replace('@FIRST_SCREEN@', () => first_screen_html(screen))
   .replace('@MAIN_CSS@', () => inline['main.css'])
   .replace('@MAIN_JS@', () => inline['main.js']));
-for (const file of ['manifest.webmanifest', 'icon.svg']) {
-  await copyFile(join(web, 'static', file), join(site, file));
-}
+await writeFile(join(site, 'manifest.webmanifest'),
+  themed(await readFile(join(web, 'static', 'manifest.webmanifest'), 'utf8')));
+await copyFile(join(web, 'static', 'icon.svg'), join(site, 'icon.svg'));
 const icons = [
   ['icon.svg', 192, 'icon-192.png'],
   ['icon.svg', 512, 'icon-512.png'],
