@@ -91,13 +91,13 @@ wasi:
 	$(call require_tests,build-wasi)
 	cmake --build --preset wasi -j $(JOBS)
 
-# The site in build-web/site/, built with the WebAssembly program: any static host can serve it as
+# The site in build-wasi/site/, built with the WebAssembly program: any static host can serve it as
 # it is.
 web-site: wasi
 
 # The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
 web: web-site
-	node web/tools/serve.mjs build-web/site 8080
+	node web/tools/serve.mjs build-wasi/site 8080
 
 # The source tarball, unpacked in a new folder without git and without network: `make run` answers
 # a session, `make test` passes, and an install into a staging folder is exactly what it should be.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/choices.hpp"
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "console/readers.hpp"

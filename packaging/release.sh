@@ -47,10 +47,10 @@ make web-site
 strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" build-windows/entfernungen-"$version"-*.zip
 
 web=entfernungen-$version-web
-rm -rf "build-web/$web"
-cp -r build-web/site "build-web/$web"
-bash packaging/reproducible_tar.sh build-web "$web" "$staging/$web.tar.gz"
-rm -rf "build-web/$web"
+rm -rf "build-wasi/$web"
+cp -r build-wasi/site "build-wasi/$web"
+bash packaging/reproducible_tar.sh build-wasi "$web" "$staging/$web.tar.gz"
+rm -rf "build-wasi/$web"
 
 # The packages under the names CPack gave them, one of each.
 packages=(build-deb/entfernungen_"$version"_*.deb build-rpm/entfernungen-"$version"-*.rpm

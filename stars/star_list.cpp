@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "console/choices.hpp"
 #include "console/kit.hpp"
 #include "console/numbers.hpp"
 #include "stars/star_table.hpp"
