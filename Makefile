@@ -95,9 +95,12 @@ wasi:
 # it is.
 web-site: wasi
 
-# The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C.
+# The site, served for a person on http://127.0.0.1:8080/ until Ctrl-C; WEB_HOST=0.0.0.0 serves it to
+# the machine's networks too (a class's tablets), and says which addresses to open there.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
 web: web-site
-	node web/tools/serve.mjs build-wasi/site 8080
+	node web/tools/serve.mjs build-wasi/site $(WEB_PORT) $(WEB_HOST)
 
 # The source tarball, unpacked in a new folder without git and without network: `make run` answers
 # a session, `make test` passes, and an install into a staging folder is exactly what it should be.

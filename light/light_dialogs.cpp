@@ -35,9 +35,9 @@ void light_to_km_dialog(console& con) {
     return;
   }
   const light_unit_row& row = unit_row(*choice);
-  con.write("\nWie viele ");
+  con.write(amount_question_start);
   con.write(row.unit);
-  write_prompt(con, " moechten Sie in km umrechnen?");
+  write_prompt(con, amount_question_end);
   const auto amount = read_real(con);
   if (con.stopped()) {
     return;
@@ -62,7 +62,7 @@ void light_to_km_dialog(console& con) {
 
 // A distance in kilometres into light-years down to light-seconds.
 void km_to_light_dialog(console& con) {
-  write_prompt(con, "\nGeben Sie eine Entfernung in Kilometern ein");
+  write_prompt(con, km_question);
   const auto distance = read_real(con);
   if (con.stopped()) {
     return;

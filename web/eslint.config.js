@@ -7,8 +7,8 @@
 import js from '@eslint/js';
 
 const readonly = (names) => Object.fromEntries(names.map((name) => [name, 'readonly']));
-const language = ['console', 'TextEncoder', 'TextDecoder', 'URL', 'WebAssembly', 'setTimeout',
-  'clearTimeout', 'performance', 'structuredClone'];
+const language = ['console', 'TextEncoder', 'TextDecoder', 'URL', 'URLSearchParams', 'WebAssembly',
+  'setTimeout', 'clearTimeout', 'performance', 'structuredClone'];
 const network = ['fetch', 'Request', 'Response'];
 const dom = ['window', 'document', 'location', 'navigator', 'requestAnimationFrame',
   'cancelAnimationFrame', 'Worker', 'Node', 'getComputedStyle', 'ResizeObserver', 'matchMedia'];

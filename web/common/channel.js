@@ -6,9 +6,9 @@
 // for reading the answers), then input(bytes) for each piece of input (a Uint8Array; an empty one
 // ends the input).
 // Worker to page: output(bytes, answers) for each write, with the answers that it completed
-// (answers.js; mostly none), read() when the program waits for input, and exit(status, failure) at
-// its end (failure: why it could not run, or what stopped it, in German), also for a message the
-// worker could not take.
+// (answers.js; mostly none), read() when the program waits for input, and exit(status, failure,
+// unread) at its end (failure: why it could not run, or what stopped it, in German, also for a
+// message the worker could not take; unread: the input that the program did not read).
 export const to_worker = {
   run: (module, wasm_url, reading) => ({ kind: 'run', module, wasm_url, reading }),
   input: (bytes) => ({ kind: 'input', bytes }),
@@ -17,7 +17,8 @@ export const to_worker = {
 export const to_page = {
   output: (bytes, answers = []) => ({ kind: 'output', bytes, answers }),
   read: () => ({ kind: 'read' }),
-  exit: (status, failure = null) => ({ kind: 'exit', status, failure }),
+  exit: (status, failure = null, unread = new Uint8Array(0)) => (
+    { kind: 'exit', status, failure, unread }),
 };
 
 // An empty piece of input is the end of the input.

@@ -67,6 +67,32 @@ test('the worker ends the input with an empty piece', async () => {
   assert.deepEqual(posted.at(-1), to_page.exit(7));
 });
 
+test('the worker gives one line per read, and what was not read goes back with the end', async () => {
+  const posted = [];
+  const reads = [];
+  const receive = dispatcher(to_worker, worker_handlers({
+    post: (message) => posted.push(structuredClone(message)),
+    // A program that ends at its first "0", as the main menu does.
+    run_program: async (module, write, read) => {
+      for (;;) {
+        const line = new TextDecoder().decode(await read());
+        reads.push(line);
+        if (line === '' || line.startsWith('0')) {
+          return 0;
+        }
+      }
+    },
+    compile_program: async () => 'compiled',
+    open_answer_reader: fake_reader,
+  }), () => {});
+  receive(to_worker.input(encoder.encode('3 1\n0\n3 2 5\n')));
+  receive(to_worker.input(encoder.encode('4\n')));
+  receive(to_worker.run('module', 'p.wasm', {}));
+  await settle();
+  assert.deepEqual(reads, ['3 1\n', '0\n']);
+  assert.deepEqual(posted.at(-1), to_page.exit(0, null, encoder.encode('3 2 5\n4\n')));
+});
+
 test('the worker reports a message of an unknown kind to the page', () => {
   const { posted, receive } = worker_side();
   receive({ kind: 'explode' });
@@ -95,7 +121,7 @@ function page_side(first_screen = new Uint8Array(0)) {
     echoed_ahead: () => '3\n',
     on_answer: (answer) => seen.push(['answer', answer]),
     on_read: () => seen.push(['read']),
-    on_exit: (failure) => seen.push(['exit', failure]),
+    on_exit: (failure, unread) => seen.push(['exit', failure, new TextDecoder().decode(unread)]),
   }), (kind) => seen.push(['unknown', kind]));
   return { seen, receive };
 }
@@ -104,10 +130,10 @@ test('the page shows output and answers, and hears of reads and the end', () => 
   const { seen, receive } = page_side();
   receive(structuredClone(to_page.output(encoder.encode('Sirius\n'), [{ kind: 'star' }])));
   receive(structuredClone(to_page.read()));
-  receive(structuredClone(to_page.exit(0)));
+  receive(structuredClone(to_page.exit(0, null, encoder.encode('3 2 5\n'))));
   receive(structuredClone(to_page.exit(-1, 'kaputt')));
   assert.deepEqual(seen, [['write', 'Sirius\n'], ['answer', { kind: 'star' }], ['read'],
-    ['exit', null], ['exit', 'kaputt']]);
+    ['exit', null, '3 2 5\n'], ['exit', 'kaputt', '']]);
 });
 
 test('the page shows the worker\'s own first screen again with the lines typed ahead', () => {

@@ -4,9 +4,11 @@
 // (picture.js; the worker reads them) comes last.
 import './main.css';
 import { END_OF_INPUT } from '../common/channel.js';
+import { open_choices } from './choices.js';
 import { open_console } from './console.js';
 import { keep_for_offline } from './offline.js';
 import { open_program } from './program_host.js';
+import { address_for, lines_of_address, with_decimal_points } from './typing.js';
 
 // The build defines these: the program's output up to its first read, the names of the worker
 // script and the program, and the program's tables and texts (PAGE_DATA, as JSON).
@@ -15,6 +17,22 @@ const problem = document.getElementById('problem');
 
 let con = null;
 let program = null;
+let choices = null;
+const by_id = (id) => document.getElementById(id);
+// The lines the program got in this run, and those up to its last answer: a link types them.
+let run_lines = [];
+let answer_lines = [];
+
+// A line as the program gets it: a comma between digits sent as a point, said once.
+function as_sent(text) {
+  const { line, changed } = with_decimal_points(text);
+  if (changed && by_id('comma-note').hidden) {
+    by_id('comma-note').textContent = `„${text}“ ging als „${line}“ an das Programm: es liest `
+      + 'Zahlen mit Dezimalpunkt, ein Komma beendet bei ihm eine Zahl.';
+    by_id('comma-note').hidden = false;
+  }
+  return line;
+}
 
 function ended(failure) {
   if (failure) {
@@ -26,7 +44,9 @@ function ended(failure) {
 }
 
 const handlers = {
-  line(text) {
+  line(typed) {
+    const text = as_sent(typed);
+    choices.sent();
     if (!program.running()) {
       // Enter alone only starts the program again; a line with it is echoed and read.
       program.start();
@@ -35,6 +55,7 @@ const handlers = {
       }
     }
     program.type(`${text}\n`);
+    run_lines.push(text);
   },
   end_of_input(text) {
     if (program.running()) {
@@ -47,11 +68,14 @@ const handlers = {
       program.stop();
     }
   },
-  lines(text) {
+  lines(pasted) {
+    const text = pasted.split('\n').map((line) => as_sent(line)).join('\n');
+    choices.sent();
     if (!program.running()) {
       program.start();
     }
     program.type(text);
+    run_lines.push(...text.split('\n').slice(0, -1));
   },
 };
 
@@ -60,6 +84,8 @@ const handlers = {
 let picture = null;
 let waiting = [];
 function show_answer(answer) {
+  answer_lines = run_lines.slice();
+  by_id('link-button').hidden = answer_lines.length === 0;
   if (picture) {
     picture.show(answer);
   } else {
@@ -68,15 +94,31 @@ function show_answer(answer) {
 }
 const tables = JSON.parse(PAGE_DATA);
 
-con = open_console(document.getElementById('console'), document.getElementById('output'),
-  document.getElementById('line'), handlers, tables.texts.prompt_end);
-program = open_program(con, {
+con = open_console(by_id('console'), by_id('output'), by_id('line'), handlers,
+  tables.texts.prompt_end);
+choices = open_choices(by_id('choices'), by_id('line'), tables.texts, (number) => {
+  handlers.line(number);
+});
+// The console as the program's host sees it: its output read for the menus' choices too.
+const program_console = {
+  ...con,
+  write(text) {
+    con.write(text);
+    choices.output(text);
+  },
+  clear() {
+    con.clear();
+    choices.clear();
+  },
+};
+program = open_program(program_console, {
   first_screen: new TextEncoder().encode(FIRST_SCREEN),
   worker_file: WORKER_FILE,
   wasm_file: WASM_FILE,
   reading: { texts: tables.texts, units: tables.light_units.map((unit) => unit.unit) },
   on_start() {
     waiting = [];
+    run_lines = [];
     picture?.reset();
   },
   on_answer: show_answer,
@@ -92,9 +134,33 @@ for (const text of window.early_lines ?? []) {
     handlers.line(text);
   }
 }
+// A worksheet's link types its lines, as if they were typed: only the program reads them.
+for (const text of lines_of_address(location.search)) {
+  handlers.line(text);
+}
 con.focus();
 
-const by_id = (id) => document.getElementById(id);
+// A link that types the lines up to the last answer; where the clipboard cannot be written (plain
+// http, say), the link is shown selected in a field to copy by hand.
+by_id('link-button').addEventListener('click', async () => {
+  const link = address_for(location.href, answer_lines);
+  const field = by_id('link-field');
+  try {
+    await navigator.clipboard.writeText(link);
+    by_id('link-status').textContent = 'Der Link ist kopiert.';
+    field.hidden = true;
+  } catch {
+    by_id('link-status').textContent = 'Bitte den Link kopieren:';
+    field.value = link;
+    field.hidden = false;
+    field.select();
+  }
+});
+// The Ctrl keys' help is for those who use a keyboard.
+document.addEventListener('keydown', () => {
+  document.documentElement.classList.add('keyboard-used');
+}, { once: true });
+
 const radios = (name) => [...document.querySelectorAll(`input[name="${name}"]`)];
 import('../picture/picture.js').then(({ open_picture }) => {
   picture = open_picture({

@@ -1,6 +1,6 @@
 // What the page does with the worker's messages: `output` goes into the console (without the first
 // screen that the page shows already) and its answers to on_answer, `read` says that the program
-// waits for input, `exit` that it ended. from_program: the first screen's filter
+// waits for input, `exit` that it ended (with the input it did not read). from_program: the first screen's filter
 // (first_screen.js); echoed_ahead(): the lines echoed while that filter still compares, to show
 // again should the log be replaced by the worker's own.
 export function page_handlers({ con, from_program, echoed_ahead, on_answer, on_read, on_exit }) {
@@ -21,8 +21,8 @@ export function page_handlers({ con, from_program, echoed_ahead, on_answer, on_r
     read() {
       on_read();
     },
-    exit({ failure }) {
-      on_exit(failure);
+    exit({ failure, unread }) {
+      on_exit(failure, unread);
     },
   };
 }

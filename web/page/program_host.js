@@ -11,7 +11,8 @@ const encoder = new TextEncoder();
 
 // con: the page's console; first_screen: the bytes the program writes before its first read;
 // worker_file, wasm_file: the build's files; reading: the program's texts and light units' names
-// (page data), by which the worker reads the answers; on_start(), on_answer(answer) (answers.js), on_first_read(), on_end(failure):
+// (page data), by which the worker reads the answers; on_start(), on_answer(answer) (answers.js),
+// on_first_read(), on_end(failure):
 // what the page does then (failure: null, or what went wrong, in German).
 export function open_program(con, {
   first_screen, worker_file, wasm_file, reading, on_start, on_answer, on_first_read, on_end,
@@ -39,7 +40,9 @@ export function open_program(con, {
       .catch(() => {});
   }
 
-  function end(failure) {
+  // unread: the input the program did not read; it starts the program anew, as lines typed after
+  // its end would, so that nothing typed is lost.
+  function end(failure, unread = null) {
     if (!running) {
       return;
     }
@@ -47,6 +50,10 @@ export function open_program(con, {
     ++generation;
     running = false;
     on_end(failure);
+    if (!failure && unread?.length > 0) {
+      start();
+      type(new TextDecoder().decode(unread));
+    }
   }
 
   function start() {
@@ -94,6 +101,19 @@ export function open_program(con, {
     });
   }
 
+  // Echoes `text` and gives it to the program; END_OF_INPUT ends its input.
+  function type(text) {
+    if (text === END_OF_INPUT) {
+      worker.postMessage(to_worker.input(END_OF_INPUT));
+      return;
+    }
+    con.echo(text);
+    if (echoed_ahead !== null) {
+      echoed_ahead += text;
+    }
+    worker.postMessage(to_worker.input(encoder.encode(text)));
+  }
+
   return {
     running: () => running,
     start,
@@ -101,17 +121,6 @@ export function open_program(con, {
     stop() {
       end(null);
     },
-    // Echoes `text` and gives it to the program; END_OF_INPUT ends its input.
-    type(text) {
-      if (text === END_OF_INPUT) {
-        worker.postMessage(to_worker.input(END_OF_INPUT));
-        return;
-      }
-      con.echo(text);
-      if (echoed_ahead !== null) {
-        echoed_ahead += text;
-      }
-      worker.postMessage(to_worker.input(encoder.encode(text)));
-    },
+    type,
   };
 }

@@ -34,9 +34,11 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The response from the network, kept in the copy when it is one of the site's files.
-async function from_network(request, key) {
-  const response = await fetch(request);
+// The response from the network, kept in the copy when it is one of the site's files. The page is
+// asked for with the server's say (revalidated), never from the browser's HTTP cache as it stands:
+// a static host that sends only Last-Modified would let that cache give the old build for weeks.
+async function from_network(request, key, page) {
+  const response = await fetch(page ? new Request(request.url, { cache: 'no-cache' }) : request);
   if (response.ok && site_files.has(key)) {
     const cache = await caches.open(PRECACHE_NAME);
     await cache.put(key, response.clone());
@@ -57,7 +59,7 @@ async function answer(request) {
     }
   }
   try {
-    return await from_network(request, key);
+    return await from_network(request, key, page);
   } catch (error) {
     const copy = (await kept())
       ?? (page ? await caches.match('./', { cacheName: PRECACHE_NAME }) : undefined);

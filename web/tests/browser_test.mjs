@@ -243,11 +243,12 @@ function offline_copy_made(page) {
 }
 
 // A returning visitor, with the offline copy in place, gets a new build's page on the first visit
-// after it is published.
-async function update(browser) {
+// after it is published: on a reload, and on a new visit to a static host that sends an old
+// Last-Modified and no Cache-Control, whose page the browser's HTTP cache would keep.
+async function update(browser, static_host) {
   const copy = await mkdtemp(join(tmpdir(), 'entfernungen-site-'));
   await cp(site, copy, { recursive: true });
-  const server = await serve(copy, 0);
+  const server = await serve(copy, 0, { static_host });
   const url = `http://127.0.0.1:${server.address().port}/`;
   const context = await browser.newContext();
   try {
@@ -257,7 +258,13 @@ async function update(browser) {
     const html = await readFile(page_file, 'utf8');
     await writeFile(page_file, html.replace(/<footer>entfernungen ([^<]*)<\/footer>/,
       '<footer>entfernungen $1-neu</footer>'));
-    await page.reload();
+    if (static_host) {
+      // A new visit, not a reload (which would revalidate the page by itself).
+      await page.goto('about:blank');
+      await page.goto(url);
+    } else {
+      await page.reload();
+    }
     await wait_for_prompt(page, main_prompt);
     assert.match(await page.textContent('footer'), /-neu$/, 'the old page came from the copy');
     assert.deepEqual(errors, []);
@@ -738,7 +745,8 @@ try {
       await check('phone 390x844', () => phone(browser, url, 390, 844));
       await check('first screen without scripts', () => first_screen(browser, url));
       await check('malformed address', () => malformed_address(url));
-      await check('a new build on the next visit', () => update(browser));
+      await check('a new build on the next visit', () => update(browser, false));
+      await check('a new build on the next visit to a static host', () => update(browser, true));
       await check('accessibility, light', () => accessibility(browser, url, 'light'));
       await check('accessibility, dark', () => accessibility(browser, url, 'dark'));
       await check('copy, paste and keys', () => keys(browser, url));

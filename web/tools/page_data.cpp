@@ -112,6 +112,9 @@ constexpr named_text texts[] = {
     {"to_km_between", to_km_between},
     {"to_km_end", to_km_end},
     {"split_heading", split_heading},
+    {"amount_question_start", amount_question_start},
+    {"amount_question_end", amount_question_end},
+    {"km_question", km_question},
 };
 
 }  // namespace

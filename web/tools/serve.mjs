@@ -1,9 +1,11 @@
-// Serves the built site on 127.0.0.1, as any static host would: no special headers.
+// Serves the built site on 127.0.0.1 (or another address), as any static host would: no special
+// headers.
 // For the browser tests, `hold_page` (a promise) holds back the page's last script until it
 // resolves, as a slow network would, so that a person can type before the page's script runs.
-// Usage: node serve.mjs SITE_DIR [PORT]
+// Usage: node serve.mjs SITE_DIR [PORT [HOST]]   (HOST 0.0.0.0: every network of the machine)
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -17,8 +19,10 @@ const types = {
   '.png': 'image/png',
 };
 
-// Starts serving `site` on `port` (0: any free port); resolves to the server once it listens.
-export function serve(site, port, { hold_page = null } = {}) {
+// Starts serving `site` on `port` (0: any free port) at `host`; resolves to the server once it
+// listens. static_host: answer as many static hosts do, with an old Last-Modified and no
+// Cache-Control, which lets a browser keep a page for weeks without asking.
+export function serve(site, port, { hold_page = null, host = '127.0.0.1', static_host = false } = {}) {
   const root = normalize(site);
   const server = createServer(async (request, response) => {
     let path;
@@ -43,7 +47,8 @@ export function serve(site, port, { hold_page = null } = {}) {
     }
     response.writeHead(200, {
       'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-cache',
+      ...(static_host ? { 'Last-Modified': 'Mon, 01 Jan 2024 00:00:00 GMT' }
+        : { 'Cache-Control': 'no-cache' }),
     });
     const held = hold_page && extname(file) === '.html' ? body.lastIndexOf('<script') : -1;
     if (held < 0) {
@@ -54,11 +59,23 @@ export function serve(site, port, { hold_page = null } = {}) {
     await hold_page;
     response.end(body.subarray(held));
   });
-  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, host, () => resolve(server)));
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [site, port = '8080'] = process.argv.slice(2);
-  const server = await serve(site, Number(port));
-  console.log(`http://127.0.0.1:${server.address().port}/ (Strg-C beendet)`);
+  const [site, port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
+  const server = await serve(site, Number(port), { host });
+  const at = server.address().port;
+  if (host === '127.0.0.1' || host === 'localhost') {
+    console.log(`http://127.0.0.1:${at}/ (Strg-C beendet)`);
+  } else {
+    // The addresses the class's tablets can reach this machine at.
+    const addresses = Object.values(networkInterfaces()).flat()
+      .filter((entry) => entry.family === 'IPv4' && !entry.internal)
+      .map((entry) => `http://${entry.address}:${at}/`);
+    console.log(`Auf den Tablets im selben Netz eine dieser Adressen öffnen:\n  ${
+      addresses.join('\n  ') || '(keine Netzwerkadresse gefunden)'}`);
+    console.log('Offline und als App geht die Seite nur über HTTPS oder auf localhost; hier läuft'
+      + ' sie, solange der Rechner erreichbar ist. Strg-C beendet.');
+  }
 }

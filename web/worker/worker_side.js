@@ -1,6 +1,7 @@
 // What the worker does with the page's messages: `run` starts the program (reading its answers
 // from its output as it writes), `input` hands it what was typed, or keeps it until the program
-// asks. post(message) sends a message to the page; run_program, compile_program and
+// asks. The program gets one line per read, so that the lines it never read (typed or pasted after
+// the line that ended it) go back to the page with its end, which starts a new run with them. post(message) sends a message to the page; run_program, compile_program and
 // open_answer_reader are given, so that the tests can run the same handlers on a stand-in program.
 import { to_page } from '../common/channel.js';
 
@@ -10,7 +11,13 @@ export function worker_handlers({ post, run_program, compile_program, open_answe
 
   function read() {
     if (queue.length > 0) {
-      return queue.shift();
+      const piece = queue.shift();
+      const newline = piece.indexOf(10);
+      if (newline >= 0 && newline + 1 < piece.length) {
+        queue.unshift(piece.subarray(newline + 1));
+        return piece.subarray(0, newline + 1);
+      }
+      return piece;
     }
     post(to_page.read());
     return new Promise((resolve) => {
@@ -36,10 +43,23 @@ export function worker_handlers({ post, run_program, compile_program, open_answe
         post(to_page.output(bytes, answers));
         answers = [];
       }, read);
-      post(to_page.exit(status));
+      post(to_page.exit(status, null, unread()));
     } catch (error) {
       post(to_page.exit(-1, `Das Programm ist abgebrochen (${error}).`));
     }
+  }
+
+  // The input the program did not read, up to the end of the input should it have been given.
+  function unread() {
+    const end = queue.findIndex((piece) => piece.length === 0);
+    const pieces = end < 0 ? queue : queue.slice(0, end);
+    const all = new Uint8Array(pieces.reduce((sum, piece) => sum + piece.length, 0));
+    pieces.reduce((at, piece) => {
+      all.set(piece, at);
+      return at + piece.length;
+    }, 0);
+    queue.length = 0;
+    return all;
   }
 
   function input({ bytes }) {
