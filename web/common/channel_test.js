@@ -85,9 +85,11 @@ test('the worker gives one line per read, and what was not read goes back with t
     compile_program: async () => 'compiled',
     open_answer_reader: fake_reader,
   }), () => {});
+  // The program waits for its first line, then gets three at once, and a fourth.
+  receive(to_worker.run('module', 'p.wasm', {}));
+  await settle();
   receive(to_worker.input(encoder.encode('3 1\n0\n3 2 5\n')));
   receive(to_worker.input(encoder.encode('4\n')));
-  receive(to_worker.run('module', 'p.wasm', {}));
   await settle();
   assert.deepEqual(reads, ['3 1\n', '0\n']);
   assert.deepEqual(posted.at(-1), to_page.exit(0, null, encoder.encode('3 2 5\n4\n')));

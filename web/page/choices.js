@@ -61,6 +61,10 @@ export function open_choices(container, field, texts, choose) {
       return button;
     }));
     container.hidden = entries.length === 0;
+    if (entries.length > 0) {
+      // After the console has scrolled to its field, the buttons right below it come into view.
+      requestAnimationFrame(() => container.scrollIntoView({ block: 'nearest' }));
+    }
   }
 
   function prompt_reached() {

@@ -193,7 +193,8 @@ async function desktop(browser, url, scheme) {
   // The button is reached and pressed with the keyboard; at 3600x the light is there at once.
   await page.check('input[name="speed"][value="3600"]');
   await page.focus('#line');
-  for (let tabs = 0; tabs < 12; ++tabs) {
+  // Past the choices to tap and the link to the answer.
+  for (let tabs = 0; tabs < 60; ++tabs) {
     if (await page.evaluate(() => document.activeElement.id) === 'light-button') {
       break;
     }

@@ -9,15 +9,20 @@ export function worker_handlers({ post, run_program, compile_program, open_answe
   const queue = [];    // input that came before the program asked for it
   let waiting = null;  // resolves the program's read while it waits
 
+  // The next line of the queue (or what there is of it, or the end of the input).
+  function next_line() {
+    const piece = queue.shift();
+    const newline = piece.indexOf(10);
+    if (newline >= 0 && newline + 1 < piece.length) {
+      queue.unshift(piece.subarray(newline + 1));
+      return piece.subarray(0, newline + 1);
+    }
+    return piece;
+  }
+
   function read() {
     if (queue.length > 0) {
-      const piece = queue.shift();
-      const newline = piece.indexOf(10);
-      if (newline >= 0 && newline + 1 < piece.length) {
-        queue.unshift(piece.subarray(newline + 1));
-        return piece.subarray(0, newline + 1);
-      }
-      return piece;
+      return next_line();
     }
     post(to_page.read());
     return new Promise((resolve) => {
@@ -63,12 +68,11 @@ export function worker_handlers({ post, run_program, compile_program, open_answe
   }
 
   function input({ bytes }) {
+    queue.push(bytes);
     if (waiting) {
       const resolve = waiting;
       waiting = null;
-      resolve(bytes);
-    } else {
-      queue.push(bytes);
+      resolve(next_line());
     }
   }
 

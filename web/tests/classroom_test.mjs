@@ -1,0 +1,154 @@
+// The page as a class uses it, in headless Chromium: the menus' entries tapped instead of typed
+// (a button for each entry of each menu, named by its text), "4,2" answered as 4.2, a worksheet's
+// link that types its lines at start (and the link the page makes for an answer), and lines
+// pasted after the one that ends the program answered by a new run. At 390 x 844 with touch and at
+// 1280 x 800, light and dark, with axe-core's rules.
+// Usage: [ONLY=TEXT] node classroom_test.mjs SITE_DIR OUTPUT_DIR
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import {
+  answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt, open_checks,
+  open_page, serving, wait_for_prompt, wait_for_text, wait_until,
+} from './browser_kit.mjs';
+
+const [site, output] = process.argv.slice(2);
+const km_prompt = 'Geben Sie eine Entfernung in Kilometern ein:\\> ';
+const star_prompt = 'Waehlen Sie ein Ziel:\\> ';
+const km_question = 'Umrechnung in km?\t1 ja\t2 nein:\\> ';
+
+// The buttons to tap, as their names read.
+const buttons = (page) => page.evaluate(() => [...document.querySelectorAll('#choices button')]
+  .map((button) => button.textContent));
+
+async function tap(page, name, prompt) {
+  await page.getByRole('button', { name, exact: true }).click();
+  return wait_for_prompt(page, prompt);
+}
+
+async function tapping(browser, url, viewport, scheme) {
+  const context = await browser.newContext({ viewport, colorScheme: scheme,
+    hasTouch: viewport.width < 500, isMobile: viewport.width < 500 });
+  const { page, errors } = await open_page(context, url);
+  // Every menu: a button for each entry, named by the entry's text.
+  assert.deepEqual(await buttons(page), ['1 Entfernungen unserer Sonne zu einer anderen Sonne',
+    '2 Entfernungen innerhalb unseres Sonnensystems', '3 Lichtentfernungen', '0 Beenden']);
+  assert.equal(await page.getAttribute('#line', 'inputmode'), 'numeric');
+  await tap(page, '3 Lichtentfernungen', main_prompt);
+  assert.deepEqual(await buttons(page), ['1 Lichtentfernung in Kilometer umrechnen',
+    '2 Kilometer in Lichtentfernung umrechnen', '0 Abbruch']);
+  await tap(page, '2 Kilometer in Lichtentfernung umrechnen', km_prompt);
+  // A distance: no buttons, and the text keyboard (a distance may need "e" and "-").
+  assert.deepEqual(await buttons(page), []);
+  assert.equal(await page.getAttribute('#line', 'inputmode'), 'text');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'line');
+  await answer(page, '384400');
+  // The Moon: 384400 km at 299792.46 km/s are 1.282220 light-seconds.
+  const text = await wait_for_prompt(page, main_prompt);
+  assert.ok(text.includes(`${km_prompt}384400\n\nDie Entfernung betraegt\n0 Lichtjahre\n`
+    + '0 Lichtmonate\n0 Lichtwochen\n0 Lichttage\n0 Lichtstunden\n0 Lichtminuten\n'
+    + '1.282220 Lichtsekunden\n'), `the Moon's split: ${text.slice(-600)}`);
+  assert.deepEqual(await axe_violations(page), [], `axe with the choices, ${scheme}`);
+  await page.screenshot({ path: join(output, `classroom-${viewport.width}-${scheme}.png`) });
+
+  // The star menu, its selection of 24 and 0, and the yes-or-no question.
+  await tap(page, '1 Entfernungen unserer Sonne zu einer anderen Sonne', main_prompt);
+  assert.deepEqual(await buttons(page), ['1 einzelne Entfernung ermitteln', '2 Liste ausgeben',
+    '0 Abbrechen']);
+  await tap(page, '1 einzelne Entfernung ermitteln', star_prompt);
+  const stars = await buttons(page);
+  assert.equal(stars.length, 25);
+  assert.deepEqual([stars[1], stars[23], stars[24]], ['2 Sirius', '24 Mintaka', '0 Abbruch']);
+  await tap(page, '2 Sirius', km_question);
+  assert.deepEqual(await buttons(page), ['1 ja', '2 nein']);
+  await tap(page, '2 nein', star_prompt);
+  await tap(page, '0 Abbruch', main_prompt);
+  // The planets: the start's menu stays for the target's prompt, then the light question's.
+  await tap(page, '2 Entfernungen innerhalb unseres Sonnensystems', main_prompt);
+  await tap(page, '1 einzelne Entfernung ermitteln', 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
+  assert.equal((await buttons(page)).length, 11);
+  await tap(page, '3 erde', 'Bitte waehlen Sie einen Zielplaneten aus:\\> ');
+  assert.equal((await buttons(page)).length, 11);
+  await tap(page, '10 sonne', '1 ja\t2 nein:\\> ');
+  assert.deepEqual(await buttons(page), ['1 ja', '2 nein']);
+  await tap(page, '1 ja', 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
+  await wait_for_text(page, ' 8 Minuten und 20.346139 Sekunden');
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// "4,2" light-years are 4.2: 4.2 * 9460528499561.357 km = 3.97342e+13 km.
+async function decimal_comma(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  for (const typed of ['4,2', '4.2']) {
+    await answer(page, '3 1 7');
+    await wait_for_prompt(page, 'Wie viele Lichtjahre moechten Sie in km umrechnen?:\\> ');
+    await answer(page, typed);
+    const text = await wait_for_prompt(page, main_prompt);
+    assert.ok(text.includes('umrechnen?:\\> 4.2\n4.2 Lichtjahre sind 3.97342e+13 km.\n'),
+      `"${typed}": ${text.slice(-400)}`);
+    assert.ok(!text.includes('Falsche Eingabe'));
+  }
+  assert.match(await page.textContent('#comma-note'), /„4,2“ ging als „4\.2“/);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// A worksheet's link: Sirius's answer and mark at once; the page's own link types the same.
+async function worksheet_link(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const page = await context.newPage();
+  await page.goto(`${url}?eingabe=1+1+2`);
+  await wait_for_prompt(page, km_question);
+  const text = await log_text(page);
+  assert.ok(text.includes('Sirius im Sternbild Grosser Hund ist 8.7 Lichtjahre\n'
+    + 'von der Erde entfernt.\n'), text.slice(-400));
+  await wait_until(page, 'Sirius marked', () => page.evaluate(() => document
+    .querySelector('#ladder [data-body="Sirius"][aria-current="true"]') !== null));
+  await page.click('#link-button');
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(link, `${url}?eingabe=1+1+2`);
+  await context.close();
+}
+
+// "0" and "3 2 5" pasted as one piece: the first ends the program, the second a new run answers
+// (5 km at 299792.46 km/s are 0.000017 light-seconds).
+async function nothing_lost(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  await page.evaluate(() => navigator.clipboard.writeText('0\n3 2 5\n'));
+  await page.keyboard.press('Control+V');
+  const text = await wait_until(page, 'the new run\'s answer', (log) => log
+    .includes('0.000017 Lichtsekunden\n') && log.endsWith(main_prompt));
+  assert.ok(text.startsWith('*'.repeat(54)), 'the new run starts on an empty log');
+  assert.ok(text.includes(`${km_prompt.slice(-4)}`) || text.includes('3 2 5'), text);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+await mkdir(output, { recursive: true });
+const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
+const { check, failed } = open_checks();
+try {
+  await serving(site, async (url) => {
+    await check('tapping at 390 px, light', () => tapping(browser, url,
+      { width: 390, height: 844 }, 'light'));
+    await check('tapping at 1280 px, dark', () => tapping(browser, url,
+      { width: 1280, height: 800 }, 'dark'));
+    await check('decimal comma', () => decimal_comma(browser, url));
+    await check('worksheet link', () => worksheet_link(browser, url));
+    await check('nothing typed is lost', () => nothing_lost(browser, url));
+  });
+} finally {
+  await browser.close();
+}
+if (failed().length > 0) {
+  console.log(`${failed().length} failed: ${failed().join('; ')}`);
+  process.exit(1);
+}
