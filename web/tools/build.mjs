@@ -137,6 +137,8 @@ for (const [svg, size, png] of icons) {
     join(web, 'static', svg)]);
 }
 await copyFile(guide, join(site, 'anleitung.html'));
+// The guide for teachers and pupils, a page of its own beside the manual page.
+await copyFile(join(web, '..', 'doc', 'unterricht.html'), join(site, 'unterricht.html'));
 
 // Every file so far, and the page's own address, which a visitor navigates to.
 const files = (await readdir(site)).sort();
