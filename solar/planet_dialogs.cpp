@@ -86,7 +86,7 @@ void report_planet_pair(console& con, std::int32_t near, std::int32_t far) {
 // Asks for a start and a target and reports their distance, until the user leaves with 0.
 void choose_planets(console& con) {
   while (!con.stopped()) {
-    con.write("\nEntfernungen in unserem Sonnensystem\n");
+    con.write(planet_selection_heading);
     con.write(planet_choices.view());
     write_prompt(con, "\nBitte waehlen Sie einen Startplaneten aus");
     // Both numbers are asked for before either is looked at.

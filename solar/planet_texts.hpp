@@ -37,8 +37,10 @@ constexpr std::string_view light_time_space = " ";
 constexpr std::string_view minutes_word = " Minuten und ";
 constexpr std::string_view seconds_word = " Sekunden";
 
-// Two equal numbers at the selection, and the way out of it with "0" and "0".
+// Two equal numbers at the selection, and the way out of it with "0" and "0"; only after a pair
+// of equal bodies does the selection's heading follow it.
 constexpr std::string_view same_body = "\nDie Entfernung betraegt 0 km.\n";
+constexpr std::string_view planet_selection_heading = "\nEntfernungen in unserem Sonnensystem\n";
 
 // The heading of the planet list, a line of its own.
 constexpr std::string_view planet_list_heading = "Planet\t\tEntfernung von der Sonne(Kilometer)";

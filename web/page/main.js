@@ -177,6 +177,7 @@ import('../picture/picture.js').then(({ open_picture }) => {
       speeds: radios('speed'),
       clock: by_id('light-clock'),
       status: by_id('light-status'),
+      why: by_id('light-why'),
     },
     zooms: radios('zoom'),
   }, tables);

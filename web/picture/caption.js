@@ -10,6 +10,9 @@ const VEHICLES = [
   ['Ein Verkehrsflugzeug', 900 / 3600, '900 km/h'],
   ['Die Raumsonde Voyager 1', 17, '17 km/s'],
 ];
+// The Milky Way's width, about which a pupil can think.
+const MILKY_WAY_LIGHT_YEARS = 100000;
+
 // Before any answer: what the ladder shows, from the same facts that draw it.
 function start_text(facts) {
   const units = facts.light_units;
@@ -22,6 +25,29 @@ function start_text(facts) {
 const named = (names) => (names.length === 1 ? names[0]
   : `${names.slice(0, -1).join(', ')} und ${names.at(-1)}`);
 
+// Where a light-month appears: what it is, from the light units' lengths.
+function month_note(facts) {
+  const day = facts.units_km[3];
+  const month_days = facts.units_km[5] / day;
+  const year_days = facts.units_km[6] / day;
+  return `Ein Lichtmonat ist hier die Strecke, die das Licht in ${decimal(month_days, 0)} Tagen `
+    + `zurücklegt; zwölf davon sind ${decimal(12 * month_days, 0)} Tage, weniger als ein Lichtjahr `
+    + `mit ${decimal(year_days, 4)} Tagen.`;
+}
+
+// A distance of a conversion that the ladder cannot show, said in words.
+function beyond_words(km, facts) {
+  const light_years = km / facts.light_year_km;
+  if (km <= 0) {
+    return ' Eine Entfernung von 0 km oder weniger hat keinen Platz auf der Leiter.';
+  }
+  if (light_years > MILKY_WAY_LIGHT_YEARS) {
+    return ` Das ist weiter, als die Milchstraße breit ist (etwa ${decimal(MILKY_WAY_LIGHT_YEARS, 0)}`
+      + ' Lichtjahre), weit jenseits der Leiter.';
+  }
+  return '';
+}
+
 // view: the answer shown (answers.js, completed by the picture); facts: picture_facts (view.js)
 // of the program's tables; km: the kilometres of a conversion's answer.
 export function caption(view, facts, km) {
@@ -29,8 +55,11 @@ export function caption(view, facts, km) {
     case 'star': {
       const in_km = view.km === undefined ? '' : ` oder ${large_number(Number(view.km))} km`;
       const times = roughly(Number(view.light_years) * facts.light_year_km / facts.earth_km);
-      return `${view.name}: ${program_figure(view.light_years)} Lichtjahre${in_km}, rund `
-        + `${times.includes(' ') ? `${times} Mal` : `${times}-mal`} so weit wie die Sonne.`;
+      const years = program_figure(view.light_years);
+      return `${view.name}: ${years} Lichtjahre${in_km}, rund `
+        + `${times.includes(' ') ? `${times} Mal` : `${times}-mal`} so weit wie die Sonne. `
+        + `Das Licht von ${view.name}, das Sie heute sehen, ist ${years.replace(/,0$/, '')} Jahre `
+        + 'alt.';
     }
     case 'star_list': {
       const nearest = Math.min(...facts.stars.map((star) => star.light_years));
@@ -62,13 +91,20 @@ export function caption(view, facts, km) {
     case 'same':
       return 'Start und Ziel sind gleich: 0 km.';
     case 'to_km':
-      return `${program_figure(view.amount)} ${view.unit} sind ${program_figure(view.km)} km.`;
+      return `${program_figure(view.amount)} ${view.unit} sind ${program_figure(view.km)} km.`
+        + beyond_words(Number(view.km), facts);
     case 'to_light': {
       const parts = view.counts.slice(1).map((count, at) => [count, facts.light_units[at + 1].unit])
         .reverse().filter(([count]) => count !== '0')
         .map(([count, unit]) => `${count} ${count === '1' ? singular(unit) : unit}`);
       parts.push(`${program_figure(view.counts[0])} ${facts.light_units[0].unit}`);
-      return `Die Entfernung: ${named(parts)}, zusammen ${large_number(km)} km.`;
+      if (!(km > 0)) {
+        return `Die Entfernung: ${named(parts)}. Das Programm teilt nur Entfernungen über 0 km in `
+          + 'Lichteinheiten auf; 0 km und negative Entfernungen haben keinen Platz auf der Leiter.';
+      }
+      const months = view.counts[5] !== '0' ? ` ${month_note(facts)}` : '';
+      return `Die Entfernung: ${named(parts)}, zusammen ${large_number(km)} km.${months}`
+        + beyond_words(km, facts);
     }
     default:
       return start_text(facts);

@@ -26,12 +26,15 @@ test('a caption for each answer', () => {
       + 'Sterne des Programms. Jede Antwort des Programms erscheint hier im Maßstab.'],
     // 8.7 light-years are 548,693 times 150000000 km.
     [{ kind: 'star', name: 'Sirius', light_years: '8.7' }, 0,
-      'Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit wie die Sonne.'],
+      'Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit wie die Sonne. Das Licht von Sirius, das '
+        + 'Sie heute sehen, ist 8,7 Jahre alt.'],
     [{ kind: 'star', name: 'Sirius', light_years: '8.7', km: '82306596141731.203' }, 0,
-      'Sirius: 8,7 Lichtjahre oder 82,3 Billionen km, rund 550.000-mal so weit wie die Sonne.'],
+      'Sirius: 8,7 Lichtjahre oder 82,3 Billionen km, rund 550.000-mal so weit wie die Sonne. Das '
+        + 'Licht von Sirius, das Sie heute sehen, ist 8,7 Jahre alt.'],
     // 1800 light-years are 113.5 million times 150000000 km.
     [{ kind: 'star', name: 'Mintaka', light_years: '1800.0' }, 0,
-      'Mintaka: 1.800,0 Lichtjahre, rund 110 Millionen Mal so weit wie die Sonne.'],
+      'Mintaka: 1.800,0 Lichtjahre, rund 110 Millionen Mal so weit wie die Sonne. Das Licht von '
+        + 'Mintaka, das Sie heute sehen, ist 1.800 Jahre alt.'],
     [{ kind: 'star_list' }, 0, 'Alle 3 Sterne der Liste, von Bungula (4,3 Lichtjahre) bis '
       + 'Alnitak und Mintaka (1.800,0 Lichtjahre).'],
     // Pluto is a dwarf planet, by the kind the planet table gives it.
@@ -50,13 +53,28 @@ test('a caption for each answer', () => {
       + 'Sekunden.'],
     [{ kind: 'same' }, 0, 'Start und Ziel sind gleich: 0 km.'],
     [{ kind: 'to_km', amount: '-2.5', unit: 'Lichttage', km: '-6.47552e+10' }, -6.47552e10,
-      '-2,5 Lichttage sind -64,8 Milliarden km.'],
+      '-2,5 Lichttage sind -64,8 Milliarden km. Eine Entfernung von 0 km oder weniger hat keinen '
+        + 'Platz auf der Leiter.'],
     // Shortest unit first, as the program's lines are read.
     [{ kind: 'to_light', counts: ['23.217285', '51', '19', '6', '2', '0', '1'] }, 1e13,
       'Die Entfernung: 1 Lichtjahr, 2 Lichtwochen, 6 Lichttage, 19 Lichtstunden, 51 Lichtminuten '
         + 'und 23,217285 Lichtsekunden, zusammen 10 Billionen km.'],
     [{ kind: 'to_light', counts: ['0.000000', '0', '0', '0', '0', '0', '0'] }, 0,
-      'Die Entfernung: 0,000000 Lichtsekunden, zusammen 0 km.'],
+      'Die Entfernung: 0,000000 Lichtsekunden. Das Programm teilt nur Entfernungen über 0 km in '
+        + 'Lichteinheiten auf; 0 km und negative Entfernungen haben keinen Platz auf der Leiter.'],
+    // 10^18 km: 105702 years, 4 months and so on; the months explained, and farther than the
+    // Milky Way is wide (105,702 light-years).
+    [{ kind: 'to_light', counts: ['20.359231', '20', '4', '4', '0', '4', '105702'] }, 1e18,
+      'Die Entfernung: 105702 Lichtjahre, 4 Lichtmonate, 4 Lichttage, 4 Lichtstunden, 20 '
+        + 'Lichtminuten und 20,359231 Lichtsekunden, zusammen 1 Trillion km. Ein Lichtmonat ist hier '
+        + 'die Strecke, die das Licht in 30 Tagen zurücklegt; zwölf davon sind 360 Tage, weniger '
+        + 'als ein Lichtjahr mit 365,2422 Tagen. Das ist weiter, als die Milchstraße breit ist '
+        + '(etwa 100.000 Lichtjahre), weit jenseits der Leiter.'],
+    // 1e300 light-seconds: the program's 302 and 306 digits, as powers of ten.
+    [{ kind: 'to_km', amount: `1${'0'.repeat(300)}.0`, unit: 'Lichtsekunden',
+      km: `29979246${'0'.repeat(298)}.00` }, 2.9979246e305,
+    '1 · 10^300 Lichtsekunden sind 3 · 10^305 km. Das ist weiter, als die Milchstraße breit '
+      + 'ist (etwa 100.000 Lichtjahre), weit jenseits der Leiter.'],
   ]) {
     const said = caption(view, facts, km);
     if (text instanceof RegExp) {

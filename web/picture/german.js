@@ -17,6 +17,19 @@ const large_words = [
   [1e21, 'Trilliarde', 'Trilliarden'],
 ];
 
+// Beyond the words (999 Trilliarden) and below a thousandth, a power of ten ("3 · 10^305",
+// "1,08 · 10^-11"): never a run of more digits than MAX_DIGITS, never "0" for what is not 0.
+const POWER_FROM = 999.5e21;
+const POWER_BELOW = 1e-3;
+const MAX_DIGITS = 20;
+
+// `value` as a number of `digits` significant digits times a power of ten.
+function power_of_ten(value, digits) {
+  const [mantissa, exponent] = value.toExponential(digits - 1).split('e');
+  const shown = (digits === 3 ? three_digits : two_digits).format(Number(mantissa));
+  return `${shown} · 10^${Number(exponent)}`;
+}
+
 // A formatter for each number of decimals, made once: making one costs more than using it.
 const with_decimals = new Map();
 
@@ -34,7 +47,9 @@ export function decimal(value, decimals) {
 // A figure as the program wrote it ("8.7", "23.217285", "9.46053e+12"), in German: its digits
 // kept, with a decimal comma and grouping; in exponent form, as a large number in words.
 export function program_figure(text) {
-  if (/e/i.test(text)) {
+  // Exponent form, and figures of more digits than a person reads ("%.1f" of 1e300 writes 302):
+  // three significant digits, in words or as a power of ten.
+  if (/e/i.test(text) || text.replace(/\D/g, '').length > MAX_DIGITS) {
     return large_number(Number(text));
   }
   const point = text.indexOf('.');
@@ -44,6 +59,9 @@ export function program_figure(text) {
 // Below a million, the whole number grouped ("384.400"); from a million on, `digits` significant
 // digits and the word ("1,4 Milliarden", "1 Million").
 export function large_number(value, digits = 3) {
+  if (value !== 0 && (Math.abs(value) >= POWER_FROM || Math.abs(value) < POWER_BELOW)) {
+    return power_of_ten(value, digits);
+  }
   let word = null;
   for (const entry of large_words) {
     if (Math.abs(value) >= entry[0] * (1 - 0.5 * 10 ** -digits)) {
@@ -51,7 +69,10 @@ export function large_number(value, digits = 3) {
     }
   }
   if (!word) {
-    return (digits === 3 ? grouped : two_digits).format(value);
+    // Whole numbers grouped; below 1, significant digits ("0,00108"), never "0".
+    const below_one = Math.abs(value) < 1;
+    return (digits === 3 && !below_one ? grouped : digits === 3 ? three_digits : two_digits)
+      .format(value);
   }
   const amount = (digits === 3 ? three_digits : two_digits).format(value / word[0]);
   return `${amount} ${amount === '1' ? word[1] : word[2]}`;

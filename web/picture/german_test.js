@@ -15,6 +15,12 @@ test('figures as the program wrote them', () => {
     ['9.46053e+12', '9,46 Billionen'],
     ['1.07925e+09', '1,08 Milliarden'],
     ['-6.47552e+10', '-64,8 Milliarden'],
+    // "%.1lf" of 1e300 and "%.2lf" of 1e300 light-seconds' kilometres: no run of 300 digits.
+    [`1${'0'.repeat(300)}.0`, '1 · 10^300'],
+    [`29979246${'0'.repeat(298)}.00`, '3 · 10^305'],
+    // 21 digits are too many to read; 20 are shown as they are.
+    [`1${'0'.repeat(20)}`, '100 Trillionen'],
+    [`1${'0'.repeat(19)}`, '10.000.000.000.000.000.000'],
   ]) {
     assert.equal(program_figure(written), german, written);
   }
@@ -33,6 +39,14 @@ test('large numbers in words', () => {
     [9460528499561.357, '9,46 Billionen'],
     [1e18, '1 Trillion'],
     [4.06e22, '40,6 Trilliarden'],
+    [999e21, '999 Trilliarden'],
+    // Beyond the words, and below a thousandth: a power of ten; never "0" for what is not 0.
+    [1.5e24, '1,5 · 10^24'],
+    [2.99792e305, '3 · 10^305'],
+    [-3.2e40, '-3,2 · 10^40'],
+    [0.5, '0,5'],
+    [0.00108, '0,00108'],
+    [1.07925e-11, '1,08 · 10^-11'],
   ]) {
     assert.equal(large_number(value), german, `${value}`);
   }
@@ -50,6 +64,7 @@ test('spans of time', () => {
     [86400 * 3, '3 Tage'],
     [year * 17600, '17.600 Jahre'],
     [year * 10.8e6, '10,8 Millionen Jahre'],
+    [year * 1e30, '1 · 10^30 Jahre'],
   ]) {
     assert.equal(duration(seconds, year), german, `${seconds} s`);
   }

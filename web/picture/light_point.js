@@ -2,12 +2,12 @@
 // the light time the program gave for it, in real time or 60 or 3600 times faster. A clock shows
 // the light's time running; the arrival is announced. With reduced motion the points are shown at
 // once at the end of their paths, which are drawn all the same, and nothing moves.
-import { light_time } from './german.js';
+import { decimal, light_time } from './german.js';
 
-// controls: { button, speeds (the radio buttons), clock, status }; place(fractions): puts each
-// point at that fraction of its span (null: no points).
+// controls: { button, speeds (the radio buttons), clock, status, why (says why the button cannot
+// be pressed) }; place(fractions): puts each point at that fraction of its span (null: no points).
 export function open_light_point(controls, place) {
-  const { button, speeds, clock, status } = controls;
+  const { button, speeds, clock, status, why } = controls;
   const reduced_motion = window.matchMedia('(prefers-reduced-motion: reduce)');
   let trips = [];  // [{ seconds, time, text }] of the answer shown
   // While the light travels: at the page's time `wall` it had travelled `light` seconds, and it
@@ -18,11 +18,16 @@ export function open_light_point(controls, place) {
 
   const speed = () => Number(speeds.find((radio) => radio.checked)?.value ?? 1);
 
-  function show_clock(seconds) {
-    const whole = Math.floor(seconds);
+  // The clock shows tenths of a second, rounded as the announcement rounds them.
+  function show_time({ hours, minutes, seconds }) {
     const two = (value) => String(value).padStart(2, '0');
-    clock.textContent = `${Math.floor(whole / 3600)} h ${two(Math.floor(whole / 60) % 60)} min `
-      + `${two(whole % 60)} s`;
+    clock.textContent = `${hours} h ${two(minutes)} min ${decimal(seconds, 1).padStart(4, '0')} s`;
+  }
+
+  function show_clock(total) {
+    const tenths = Math.floor(total * 10);
+    show_time({ hours: Math.floor(tenths / 36000), minutes: Math.floor(tenths / 600) % 60,
+      seconds: (tenths % 600) / 10 });
   }
 
   function arrive() {
@@ -31,7 +36,8 @@ export function open_light_point(controls, place) {
     fractions = trips.map(() => 1);
     place(fractions);
     button.setAttribute('aria-pressed', 'false');
-    show_clock(Math.max(...trips.map((trip) => trip.seconds)));
+    // The longest trip's light time as the program gave it, as the announcement says it.
+    show_time(trips.reduce((long, trip) => (trip.seconds > long.seconds ? trip : long)).time);
     status.textContent = `Angekommen: ${trips.map((trip) => `${trip.text} nach `
       + `${light_time(trip.time)}`).join('; ')}.`;
   }
@@ -97,6 +103,7 @@ export function open_light_point(controls, place) {
         seconds: trip.time.hours * 3600 + trip.time.minutes * 60 + trip.time.seconds,
       }));
       button.disabled = trips.length === 0;
+      why.hidden = !button.disabled;
     },
     // Where the points are now (null: none shown), for a drawing made anew.
     fractions: () => fractions,

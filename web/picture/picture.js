@@ -6,7 +6,9 @@
 import { caption, comparisons } from './caption.js';
 import { draw_ladder } from './ladder.js';
 import { open_solar_view } from './solar_view.js';
-import { START_VIEW, answer_km, ladder_items, next_view, on_solar_line, picture_facts } from './view.js';
+import {
+  START_VIEW, answer_km, distance_km, ladder_items, next_view, on_solar_line, picture_facts,
+} from './view.js';
 
 // elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
 // button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets,
@@ -36,7 +38,7 @@ export function open_picture(elements, data) {
     drawn = showing;
     const km = answer_km(view, facts);
     elements.text.textContent = caption(view, facts, km);
-    write_comparisons(km);
+    write_comparisons(distance_km(view, facts));
     const solar = on_solar_line(view);
     elements.solar.hidden = !solar;
     elements.ladder.toggleAttribute('hidden', solar);

@@ -75,6 +75,9 @@ export function next_view(view, answer, facts) {
   return { view: answer, trips: [] };
 }
 
+// The relative precision of the program's "%g" figures (six significant digits).
+const PRINTED_PRECISION = 5e-6;
+
 // The kilometres of a conversion's answer: as written, or summed from the split's counts and the
 // light units' lengths. 0 for any other view.
 export function answer_km(view, facts) {
@@ -85,6 +88,21 @@ export function answer_km(view, facts) {
     return view.counts.reduce((sum, count, at) => sum + Number(count) * facts.units_km[at], 0);
   }
   return 0;
+}
+
+// The distance an answer names, in kilometres, for the comparisons: a star's, a planet's from the
+// Sun, two planets' in conjunction (the nearest), a conversion's; 0 where there is none.
+export function distance_km(view, facts) {
+  switch (view.kind) {
+    case 'star':
+      return Number(view.light_years) * facts.light_year_km;
+    case 'sun':
+      return Number(view.km);
+    case 'pair':
+      return Number(view.conjunction_km);
+    default:
+      return answer_km(view, facts);
+  }
 }
 
 // "1,3 Lichtsekunden": in the longest light unit that it reaches at least once.
@@ -111,8 +129,12 @@ export function ladder_items(view, facts) {
   const km = answer_km(view, facts);
   if (km > 0) {
     const { low_km, high_km } = facts.scale;
-    const shown = Math.min(Math.max(km, low_km), high_km);
-    const outside = shown === km ? '' : km < shown ? ' (kürzer)' : ' (weiter)';
+    // On an end mark within the six digits the program prints ("%g" of 10,000 light-years is a
+    // hair above the top mark).
+    const at_end = (end) => Math.abs(km - end) <= end * PRINTED_PRECISION;
+    const shown = at_end(low_km) ? low_km : at_end(high_km) ? high_km
+      : Math.min(Math.max(km, low_km), high_km);
+    const outside = shown === km || at_end(shown) ? '' : km < shown ? ' (näher)' : ' (weiter)';
     items.push({ km: shown, kind: 'answer', current: true, text: 'Ihre Entfernung',
       detail: `${large_number(km)} km${outside}` });
   }

@@ -104,6 +104,11 @@ test('the ladder: landmarks, every star, the asked one current, and a held dista
   const far = ladder_items({ kind: 'to_km', km: '1e+20' }, facts).at(-1);
   assert.equal(far.km, facts.scale.high_km);
   assert.match(far.detail, /\(weiter\)$/);
+  // 10,000 light-years as the program prints them (9.46053e+16 km, a hair above the top mark) sit
+  // on the top mark, not beyond it; 100 km are nearer than the ladder's one light-second.
+  const top = ladder_items({ kind: 'to_km', km: '9.46053e+16' }, facts).at(-1);
+  assert.deepEqual([top.km, top.detail], [facts.scale.high_km, '94,6 Billiarden km']);
+  assert.equal(ladder_items({ kind: 'to_km', km: '100' }, facts).at(-1).detail, '100 km (näher)');
   // Nothing for a distance of 0.
   assert.equal(ladder_items({ kind: 'to_km', km: '0' }, facts).length, 5);
 });

@@ -250,7 +250,7 @@ async function desktop(browser, url, scheme) {
   await page.waitForFunction(() => document.getElementById('light-status').textContent
     .startsWith('Angekommen'));
   assert.equal(await page.evaluate(() => document.getElementById('light-clock').textContent),
-    '9 h 38 min 03 s');
+    '9 h 38 min 04,0 s');
   assert.equal(await page.getAttribute('#light-button', 'aria-pressed'), 'false');
   await page.screenshot({ path: join(output, `picture-1280-${scheme}-light-arrived.png`) });
 

@@ -108,6 +108,7 @@ constexpr named_text texts[] = {
     {"minutes_word", minutes_word},
     {"seconds_word", seconds_word},
     {"same_body", same_body},
+    {"planet_selection_heading", planet_selection_heading},
     {"planet_list_heading", planet_list_heading},
     {"to_km_between", to_km_between},
     {"to_km_end", to_km_end},

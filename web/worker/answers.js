@@ -85,8 +85,10 @@ export function answer_forms(program_texts, units) {
       answer: (found) => ({ kind: 'sun_light', name: found[1], time: time_of(found, 2) }),
     },
     {
-      pattern: `^${trim('same_body')}$`,
-      last: trimmed(texts.same_body),
+      // Two equal bodies: the 0 km line and the selection again. The same line followed by
+      // anything else is the way out of the selection ("0" and "0"), which is no answer.
+      pattern: `^${escaped(trimmed(texts.same_body + texts.planet_selection_heading))}$`,
+      last: trimmed(texts.planet_selection_heading),
       answer: () => ({ kind: 'same' }),
     },
     {

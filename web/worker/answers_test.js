@@ -31,15 +31,17 @@ const cases = [
     { kind: 'pair', near: 'Neptun', far: 'Pluto', conjunction_km: '1402000000',
       opposition_km: '10398000000' },
     { kind: 'pair_light', conjunction: time(1, 17, 56.568583), opposition: time(9, 38, 3.994387) },
-    { kind: 'same' },
+    // "0" and "0" leave the selection with the 0 km line: no answer.
   ]],
   ['planet_sun_with_light_time', [
     { kind: 'sun', name: 'Erde', km: '150000000' },
     { kind: 'sun_light', name: 'Erde', time: time(0, 8, 20.346139) },
     { kind: 'sun', name: 'Erde', km: '150000000' },
     { kind: 'sun_light', name: 'Erde', time: time(0, 8, 20.346139) },
-    { kind: 'same' },
   ]],
+  // Jupiter and Jupiter: 0 km and the selection again, an answer; "0 0", "12 12" and two numbers
+  // beyond the range write the same line and leave, which is none.
+  ['planet_equal_numbers', [{ kind: 'same' }]],
   ['light_units_one_each', units.map((unit, at) => ({
     kind: 'to_km',
     amount: '1.0',
