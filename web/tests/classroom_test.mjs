@@ -2,15 +2,16 @@
 // (a button for each entry of each menu, named by its text), "4,2" answered as 4.2, a worksheet's
 // link that types its lines at start (and the link the page makes for an answer), and lines
 // pasted after the one that ends the program answered by a new run. At 390 x 844 with touch and at
-// 1280 x 800, light and dark, with axe-core's rules.
+// 1280 x 800, light and dark, with axe-core's rules. And the figure's words: a huge conversion on a
+// 320 px phone, and the way out of the planet selection, which keeps the last answer.
 // Usage: [ONLY=TEXT] node classroom_test.mjs SITE_DIR OUTPUT_DIR
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import {
-  answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt, open_checks,
-  open_page, serving, wait_for_prompt, wait_for_text, wait_until,
+  answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt,
+  no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt, wait_for_text, wait_until,
 } from './browser_kit.mjs';
 
 const [site, output] = process.argv.slice(2);
@@ -132,6 +133,53 @@ async function nothing_lost(browser, url) {
   await context.close();
 }
 
+const figure_text = (page) => page.evaluate(() => document.getElementById('picture')
+  .querySelector('figcaption').textContent.replace(/\s+/g, ' '));
+
+// 1e300 light-seconds: the program writes figures of 302 and 306 digits; the figure says them as
+// powers of ten, and nothing scrolls sideways on a 320 px phone.
+async function huge_figures(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 320, height: 640 }, hasTouch: true,
+    isMobile: true });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  await answer(page, '3 1 1 1e300');
+  await wait_for_prompt(page, main_prompt);
+  await wait_until(page, 'the caption', async () => (await figure_text(page)).includes('10^305'));
+  const words = await figure_text(page);
+  assert.ok(words.includes('1 · 10^300 Lichtsekunden sind 3 · 10^305 km.'), words);
+  const runs = await page.evaluate(() => document.getElementById('picture').textContent
+    .match(/\d+/g) ?? []);
+  const longest = Math.max(...runs.map((run) => run.length));
+  assert.ok(longest <= 20, `a run of ${longest} digits in the figure`);
+  await no_sideways_scrolling(page, 'after 1e300 light-seconds');
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// Erde and Sonne, then the way out ("0" and "0" writes "Die Entfernung betraegt 0 km."): the figure
+// keeps Erde and Sonne.
+async function cancel_keeps_answer(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  await answer(page, '2 1 3 10 1');
+  await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
+  await answer(page, '0 0');
+  const text = await wait_for_prompt(page, main_prompt);
+  assert.ok(text.includes('\nDie Entfernung betraegt 0 km.\n\n\nEntfernungen im Weltraum'));
+  // Two frames: any drawing the output would cause is made.
+  await page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
+  const current = await page.evaluate(() => [...document
+    .querySelectorAll('#solar-line [aria-current="true"]')].map((mark) => mark.dataset.body).sort());
+  assert.deepEqual(current, ['Erde', 'Sonne']);
+  assert.match(await figure_text(page), /Erde: im Mittel 150 Millionen km von der Sonne/);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
 await mkdir(output, { recursive: true });
 const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
 const { check, failed } = open_checks();
@@ -144,6 +192,8 @@ try {
     await check('decimal comma', () => decimal_comma(browser, url));
     await check('worksheet link', () => worksheet_link(browser, url));
     await check('nothing typed is lost', () => nothing_lost(browser, url));
+    await check('huge figures at 320 px', () => huge_figures(browser, url));
+    await check('the way out keeps the answer', () => cancel_keeps_answer(browser, url));
   });
 } finally {
   await browser.close();
