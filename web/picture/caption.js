@@ -3,6 +3,7 @@
 // take for it.
 import { decimal, duration, large_number, light_time, program_figure, roughly, singular }
   from './german.js';
+import { measured_apart, measured_text } from './view.js';
 
 // What a pupil can compare a distance with: name, speed in km/s, the speed as people say it.
 const VEHICLES = [
@@ -20,7 +21,9 @@ function start_text(facts) {
   return `Die Leiter zeigt Entfernungen von einer ${singular(units[0].unit)} bis `
     + `${decimal(years, 0)} ${units.at(-1).unit}; jede Zehnerstufe ist gleich hoch. Darauf stehen `
     + `${named([...facts.landmarks.map((landmark) => landmark.name), 'die Sterne des Programms'])}. `
-    + 'Jede Antwort des Programms erscheint hier im Maßstab.';
+    + 'Jede Antwort des Programms erscheint hier im Maßstab. Ein hohler Kreis (oder Balken) '
+    + 'zeigt bei einem Stern, wie weit er heute gemessen entfernt ist, wo das um mehr als ein '
+    + 'Zehntel von der Zahl des Programms abweicht.';
 }
 const named = (names) => (names.length === 1 ? names[0]
   : `${names.slice(0, -1).join(', ')} und ${names.at(-1)}`);
@@ -56,7 +59,11 @@ export function caption(view, facts, km) {
       const in_km = view.km === undefined ? '' : ` oder ${large_number(Number(view.km))} km`;
       const times = roughly(Number(view.light_years) * facts.light_year_km / facts.earth_km);
       const years = program_figure(view.light_years);
-      return `${view.name}: ${years} Lichtjahre${in_km}, rund `
+      const star = facts.stars.find((entry) => entry.name === view.name);
+      const apart = star && measured_apart(star);
+      const today = apart ? ` laut Programm; heute gemessen ${measured_text(apart)} Lichtjahre.`
+        + ' Laut Programm' : ',';
+      return `${view.name}: ${years} Lichtjahre${in_km}${today} rund `
         + `${times.includes(' ') ? `${times} Mal` : `${times}-mal`} so weit wie die Sonne. `
         + `Das Licht von ${view.name}, das Sie heute sehen, ist ${years.replace(/,0$/, '')} Jahre `
         + 'alt.';

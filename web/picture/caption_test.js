@@ -7,8 +7,14 @@ import { picture_facts } from './view.js';
 // The program's tables, cut down: three stars, three bodies and the Sun, the seven light units
 // with the kilometres of one (299792.46 km/s times the unit's seconds).
 const facts = picture_facts({
-  stars: [{ name: 'Bungula', light_years: 4.300000190734863 },
-    { name: 'Alnitak', light_years: 1800 }, { name: 'Mintaka', light_years: 1800 }],
+  stars: [
+    { name: 'Bungula', light_years: 4.300000190734863,
+      measured: { low: 4.37, high: 4.37, kind: 'parallax' } },
+    { name: 'Alnitak', light_years: 1800, measured: { low: 1260, high: 1260, kind: 'about' } },
+    { name: 'Mintaka', light_years: 1800, measured: { low: 1200, high: 1200, kind: 'about' } },
+    { name: 'Rigel', light_years: 32.5, measured: { low: 860, high: 860, kind: 'about' } },
+    { name: 'Deneb', light_years: 1600, measured: { low: 1400, high: 2600, kind: 'uncertain' } },
+  ],
   planets: [{ name: 'Merkur', kind: 'planet', km: 58000000 },
     { name: 'Erde', kind: 'planet', km: 150000000 },
     { name: 'Pluto', kind: 'dwarf_planet', km: 5900000000 }, { name: 'Sonne', kind: 'star', km: 0 }],
@@ -23,7 +29,19 @@ test('a caption for each answer', () => {
   for (const [view, km, text] of [
     [{ kind: 'start' }, 0, 'Die Leiter zeigt Entfernungen von einer Lichtsekunde bis 10.000 '
       + 'Lichtjahre; jede Zehnerstufe ist gleich hoch. Darauf stehen Mond, Sonne, Pluto und die '
-      + 'Sterne des Programms. Jede Antwort des Programms erscheint hier im Maßstab.'],
+      + 'Sterne des Programms. Jede Antwort des Programms erscheint hier im Maßstab. Ein hohler '
+      + 'Kreis (oder Balken) zeigt bei einem Stern, wie weit er heute gemessen entfernt ist, wo das '
+      + 'um mehr als ein Zehntel von der Zahl des Programms abweicht.'],
+    // Rigel: 32.5 light-years in the program, about 860 measured, 26 times as far. 32.5 light-years
+    // are 2,049,781 times 150000000 km.
+    [{ kind: 'star', name: 'Rigel', light_years: '32.5' }, 0,
+      'Rigel: 32,5 Lichtjahre laut Programm; heute gemessen etwa 860 Lichtjahre. Laut Programm '
+        + 'rund 2 Millionen Mal so weit wie die Sonne. Das Licht von Rigel, das Sie heute sehen, '
+        + 'ist 32,5 Jahre alt.'],
+    // Deneb's 1,600 light-years lie within today's 1,400 to 2,600: no second figure.
+    [{ kind: 'star', name: 'Deneb', light_years: '1600.0' }, 0,
+      'Deneb: 1.600,0 Lichtjahre, rund 100 Millionen Mal so weit wie die Sonne. Das Licht von '
+        + 'Deneb, das Sie heute sehen, ist 1.600 Jahre alt.'],
     // 8.7 light-years are 548,693 times 150000000 km.
     [{ kind: 'star', name: 'Sirius', light_years: '8.7' }, 0,
       'Sirius: 8,7 Lichtjahre, rund 550.000-mal so weit wie die Sonne. Das Licht von Sirius, das '
@@ -33,9 +51,10 @@ test('a caption for each answer', () => {
         + 'Licht von Sirius, das Sie heute sehen, ist 8,7 Jahre alt.'],
     // 1800 light-years are 113.5 million times 150000000 km.
     [{ kind: 'star', name: 'Mintaka', light_years: '1800.0' }, 0,
-      'Mintaka: 1.800,0 Lichtjahre, rund 110 Millionen Mal so weit wie die Sonne. Das Licht von '
-        + 'Mintaka, das Sie heute sehen, ist 1.800 Jahre alt.'],
-    [{ kind: 'star_list' }, 0, 'Alle 3 Sterne der Liste, von Bungula (4,3 Lichtjahre) bis '
+      'Mintaka: 1.800,0 Lichtjahre laut Programm; heute gemessen etwa 1.200 Lichtjahre. Laut '
+        + 'Programm rund 110 Millionen Mal so weit wie die Sonne. Das Licht von Mintaka, das Sie '
+        + 'heute sehen, ist 1.800 Jahre alt.'],
+    [{ kind: 'star_list' }, 0, 'Alle 5 Sterne der Liste, von Bungula (4,3 Lichtjahre) bis '
       + 'Alnitak und Mintaka (1.800,0 Lichtjahre).'],
     // Pluto is a dwarf planet, by the kind the planet table gives it.
     [{ kind: 'planet_list' }, 0, 'Die 2 Planeten und der Zwergplanet Pluto auf einer Linie im Maßstab, von Merkur '

@@ -10,10 +10,26 @@ const TOP = 14;      // room above the first mark
 const BOTTOM = 14;   // and below the last
 const LINE = 14;     // a label's line
 
+// A star's distance as measured today, where it differs from the program's: a hollow mark (a bar
+// for a range) on the axis, joined to the star's own mark by a bracket on the axis's left.
+function draw_measured(svg, group, axis, y, item, y_of) {
+  const low = y_of(item.measured.low_km);
+  const high = y_of(item.measured.high_km);
+  const middle = (low + high) / 2;
+  svg_element('path', { class: 'measured-link',
+    d: `M${axis - 4} ${y}H${axis - 8}V${middle}H${axis - 4}` }, undefined, group);
+  const attributes = low === high
+    ? { cx: axis, cy: low, r: 4 }
+    : { x: axis - 3, y: low, width: 6, height: high - low };
+  svg_element(low === high ? 'circle' : 'rect', { class: 'measured', 'data-measured': item.name,
+    ...attributes }, undefined, group);
+}
+
 // svg: the element to draw in; width: its width in pixels; scale: { low_km, high_km, marks:
 // [{ km, text }] }; items: [{ km, text, detail, kind: 'landmark' | 'star' | 'answer', name,
-// current }], where detail, if any, is a second line under the text. A star's mark carries
-// data-body, a landmark's data-landmark, the answer's data-answer.
+// current, measured: { low_km, high_km } }], where detail, if any, is a second line under the
+// text. A star's mark carries data-body, a landmark's data-landmark, the answer's data-answer, a
+// star's measured distance data-measured.
 export function draw_ladder(svg, width, scale, items) {
   const low = Math.log10(scale.low_km);
   const height = TOP + (Math.log10(scale.high_km) - low) * DECADE + BOTTOM;
@@ -46,6 +62,9 @@ export function draw_ladder(svg, width, scale, items) {
     const mark = svg_element(item.kind === 'answer' ? 'rect' : 'circle', attributes, undefined, group);
     if (item.current) {
       mark.setAttribute('aria-current', 'true');
+    }
+    if (item.measured) {
+      draw_measured(svg, group, axis, y, item, y_of);
     }
     const first_y = label_y[index] - (item.detail ? LINE / 2 : 0);
     svg_element('text', { x: label_x, y: first_y, 'dominant-baseline': 'middle' }, item.text, group);

@@ -111,6 +111,33 @@ export function in_light_units(km, facts) {
   return `${decimal(km / unit.km, 1)} ${unit.unit}`;
 }
 
+// How far today's measurement may stand from the program's figure before the picture shows it.
+const MEASURED_APART = 0.1;
+
+// A star's distance as measured today where it differs from the program's figure by more than a
+// tenth (the nearer end of a range); null where it agrees.
+export function measured_apart(star) {
+  const { low, high } = star.measured;
+  const nearer = Math.min(Math.max(star.light_years, low), high);
+  return Math.abs(nearer - star.light_years) > MEASURED_APART * star.light_years
+    ? star.measured : null;
+}
+
+// Today's figure in words: "16,7", "etwa 860", "65 bis 67", "1.400 bis 2.600 (unsicher)".
+export function measured_text(measured) {
+  const figure = (value) => decimal(value, Number.isInteger(value) ? 0 : 1);
+  switch (measured.kind) {
+    case 'about':
+      return `etwa ${figure(measured.low)}`;
+    case 'range':
+      return `${figure(measured.low)} bis ${figure(measured.high)}`;
+    case 'uncertain':
+      return `${figure(measured.low)} bis ${figure(measured.high)} (unsicher)`;
+    default:
+      return figure(measured.low);
+  }
+}
+
 // The ladder's items for a view: the landmarks, every star (the asked one current, with its
 // distance), and a conversion's distance, held to the ladder's ends.
 export function ladder_items(view, facts) {
@@ -118,12 +145,16 @@ export function ladder_items(view, facts) {
     text: landmark.name, detail: in_light_units(landmark.km, facts) }));
   for (const star of facts.stars) {
     const km = star.light_years * facts.light_year_km;
+    const apart = measured_apart(star);
+    const measured = apart
+      ? { low_km: apart.low * facts.light_year_km, high_km: apart.high * facts.light_year_km }
+      : undefined;
     if (view.kind === 'star' && view.name === star.name) {
       items.push({ name: star.name, km, kind: 'star', current: true, text: star.name,
-        detail: `${program_figure(view.light_years)} Lichtjahre` });
+        detail: `${program_figure(view.light_years)} Lichtjahre`, measured });
     } else {
       items.push({ name: star.name, km, kind: 'star', text: view.kind === 'star_list'
-        ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name });
+        ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name, measured });
     }
   }
   const km = answer_km(view, facts);

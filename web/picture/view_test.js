@@ -4,13 +4,19 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  START_VIEW, answer_km, ladder_items, next_view, on_solar_line, picture_facts, solar_bodies,
-  solar_spans,
+  START_VIEW, answer_km, ladder_items, measured_text, next_view, on_solar_line, picture_facts,
+  solar_bodies, solar_spans,
 } from './view.js';
 
 const light_year_km = 9460528499561.357;
 const facts = picture_facts({
-  stars: [{ name: 'Bungula', light_years: 4.300000190734863 }, { name: 'Sirius', light_years: 8.7 }],
+  stars: [{ name: 'Bungula', light_years: 4.300000190734863,
+    measured: { low: 4.37, high: 4.37, kind: 'parallax' } },
+  { name: 'Sirius', light_years: 8.7, measured: { low: 8.6, high: 8.6, kind: 'parallax' } },
+  { name: 'Rigel', light_years: 32.5, measured: { low: 860, high: 860, kind: 'about' } },
+  { name: 'Aldebaran', light_years: 68, measured: { low: 65, high: 67, kind: 'range' } },
+  { name: 'Deneb', light_years: 1600, measured: { low: 1400, high: 2600, kind: 'uncertain' } },
+  { name: 'Mintaka', light_years: 1800, measured: { low: 1200, high: 1200, kind: 'about' } }],
   planets: [{ name: 'Merkur', kind: 'planet', km: 58000000 },
     { name: 'Venus', kind: 'planet', km: 108000000 },
     { name: 'Erde', kind: 'planet', km: 150000000 },
@@ -98,7 +104,17 @@ test('the ladder: landmarks, every star, the asked one current, and a held dista
     ['landmark', 'Pluto', '5,5 Lichtstunden'],
     ['star', 'Bungula', ''],
     ['star', 'Sirius', '8,7 Lichtjahre'],
+    ['star', 'Rigel', ''],
+    ['star', 'Aldebaran', ''],
+    ['star', 'Deneb', ''],
+    ['star', 'Mintaka', ''],
   ]);
+  // Today's distance where it is more than a tenth from the program's: Rigel's 860 beside 32.5,
+  // Mintaka's 1,200 beside 1,800; not Aldebaran (67 is 1.5 % from 68) nor Deneb (1,600 lies
+  // within 1,400 to 2,600).
+  assert.deepEqual(items.filter((item) => item.measured).map((item) => [item.name,
+    item.measured.low_km / light_year_km, item.measured.high_km / light_year_km]),
+  [['Rigel', 860, 860], ['Mintaka', 1200, 1200]]);
   assert.equal(items.filter((item) => item.current).length, 1);
   // 10^20 km is past the ladder's 10,000 light-years (9.46 * 10^16 km): held at its top.
   const far = ladder_items({ kind: 'to_km', km: '1e+20' }, facts).at(-1);
@@ -110,7 +126,7 @@ test('the ladder: landmarks, every star, the asked one current, and a held dista
   assert.deepEqual([top.km, top.detail], [facts.scale.high_km, '94,6 Billiarden km']);
   assert.equal(ladder_items({ kind: 'to_km', km: '100' }, facts).at(-1).detail, '100 km (näher)');
   // Nothing for a distance of 0.
-  assert.equal(ladder_items({ kind: 'to_km', km: '0' }, facts).length, 5);
+  assert.equal(ladder_items({ kind: 'to_km', km: '0' }, facts).length, 9);
 });
 
 test('the solar line: spans in conjunction and opposition, or from the Sun', () => {
@@ -124,4 +140,15 @@ test('the solar line: spans in conjunction and opposition, or from the Sun', () 
   assert.deepEqual(solar_bodies(sun, facts).filter((body) => body.current)
     .map((body) => body.name), ['Erde', 'Sonne']);
   assert.ok(['pair', 'sun', 'planet_list', 'same'].every((kind) => on_solar_line({ kind })));
+});
+
+test('today\'s distances in words', () => {
+  for (const [measured, words] of [
+    [{ low: 16.7, high: 16.7, kind: 'parallax' }, '16,7'],
+    [{ low: 860, high: 860, kind: 'about' }, 'etwa 860'],
+    [{ low: 65, high: 67, kind: 'range' }, '65 bis 67'],
+    [{ low: 1400, high: 2600, kind: 'uncertain' }, '1.400 bis 2.600 (unsicher)'],
+  ]) {
+    assert.equal(measured_text(measured), words);
+  }
 });

@@ -19,7 +19,7 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import {
   answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt,
-  no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt,
+  no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt, wait_until,
 } from './browser_kit.mjs';
 
 const [site, output] = process.argv.slice(2);
@@ -289,6 +289,45 @@ async function desktop(browser, url, scheme) {
   await context.close();
 }
 
+// Today's distances of the seven stars whose program figure is more than a tenth off: a hollow
+// mark each, with data-measured (never data-body), on the ladder's logarithmic scale within 1 px,
+// calibrated by the program's Sirius (8.7 light-years) and Deneb (1,600). The figures are the
+// published ones the star table holds.
+async function measured_distances(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const { page, errors } = await open_page(context, url);
+  await wait_until(page, 'the ladder', () => page.evaluate(() => document
+    .querySelectorAll('#ladder [data-measured]').length > 0));
+  const marks = await page.evaluate(() => {
+    const centre = (mark) => {
+      const box = mark.getBoundingClientRect();
+      return box.y + box.height / 2;
+    };
+    const of = (selector) => Object.fromEntries([...document.querySelectorAll(selector)]
+      .map((mark) => [mark.dataset.measured ?? mark.dataset.body, centre(mark)]));
+    return { stars: of('#ladder [data-body]'), measured: of('#ladder [data-measured]'),
+      bodies_measured: document.querySelectorAll('[data-measured][data-body]').length };
+  });
+  const today = { Rigel: 860, Agena: 390, Acrux: 320, Spica: 250, Canopus: 310, Alnitak: 1260,
+    Mintaka: 1200 };
+  assert.deepEqual(Object.keys(marks.measured).sort(), Object.keys(today).sort());
+  assert.equal(marks.bodies_measured, 0);
+  const slope = (marks.stars.Deneb - marks.stars.Sirius) / (Math.log10(1600) - Math.log10(8.7));
+  for (const [name, light_years] of Object.entries(today)) {
+    const expected = marks.stars.Sirius + slope * (Math.log10(light_years) - Math.log10(8.7));
+    assert.ok(Math.abs(marks.measured[name] - expected) <= 1,
+      `${name}'s measured mark ${(marks.measured[name] - expected).toFixed(2)} px off`);
+  }
+  await page.click('#console');
+  await answer(page, '1 1 20');
+  await wait_for_prompt(page, 'Umrechnung in km?\t1 ja\t2 nein:\\> ');
+  await wait_until(page, 'Rigel\'s caption', async () => (await caption(page))
+    .includes('Rigel: 32,5 Lichtjahre laut Programm; heute gemessen etwa 860 Lichtjahre'));
+  assert.deepEqual(await axe_violations(page), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
 async function phone(browser, url, width, height) {
   const context = await browser.newContext({ viewport: { width, height }, isMobile: true,
     hasTouch: true, deviceScaleFactor: 2 });
@@ -372,6 +411,7 @@ try {
     await check('picture, phone 390x844', () => phone(browser, url, 390, 844));
     await check('picture, reduced motion', () => reduced_motion(browser, url));
     await check('picture, its script missing', () => script_missing(browser, url));
+    await check('picture, measured distances', () => measured_distances(browser, url));
   });
 } finally {
   await browser.close();

@@ -1,8 +1,8 @@
 // Writes, as JSON, what the web page takes from the program: the tables (the stars with their
 // distances in light-years, the float widened as the program widens it; the planets and the Sun
-// with their mean distances from the Sun and their kinds; the light units with the kilometres of one
-// unit, computed as the program computes them) and the fixed texts of its answers and prompts, by
-// which the page reads the answers from the program's output. The build and the page's tests run
+// with their mean distances from the Sun and their kinds; the light units with the kilometres of
+// one unit, computed as the program computes them) and the fixed texts of its answers and prompts,
+// by which the page reads the answers from the program's output. The build and the page's tests run
 // it, so that the page holds no second copy of any figure or text.
 #include <cstdio>
 #include <string_view>
@@ -74,6 +74,20 @@ constexpr std::string_view kind_name(body_kind kind) {
   return "";
 }
 
+constexpr std::string_view measure_kind_name(measure_kind kind) {
+  switch (kind) {
+    case measure_kind::parallax:
+      return "parallax";
+    case measure_kind::about:
+      return "about";
+    case measure_kind::range:
+      return "range";
+    case measure_kind::uncertain:
+      return "uncertain";
+  }
+  return "";
+}
+
 struct named_text {
   const char* key;
   std::string_view text;
@@ -126,6 +140,12 @@ int main() {
     write_field("name", star.name);
     std::printf("\"light_years\":");
     write_number(static_cast<double>(star.light_years));
+    std::printf(",\"measured\":{\"low\":");
+    write_number(star.measured.low);
+    std::printf(",\"high\":");
+    write_number(star.measured.high);
+    std::printf(",");
+    write_field("kind", measure_kind_name(star.measured.kind), "}");
   });
   std::printf(",");
   write_table("planets", planet_table, [](const planet_entry& body) {
