@@ -42,27 +42,42 @@ double reduced_degrees(double degrees) {
   return reduced;
 }
 
-ecliptic_position heliocentric_position(const orbit_elements& body, double centuries) {
-  const double a = at(body.semi_major_axis, centuries);
-  const double e = at(body.eccentricity, centuries);
-  const double inclination = at(body.inclination, centuries) * radians_per_degree;
+namespace {
+
+// The elements at a time, in radians where they are angles.
+struct elements_at_time {
+  double a;
+  double e;
+  double inclination;
+  double argument;  // of perihelion, omega = varpi - Omega
+  double node;
+  double mean_anomaly;
+};
+
+elements_at_time elements_at(const orbit_elements& body, double centuries) {
   const double perihelion = at(body.perihelion_longitude, centuries);
   const double node = at(body.node_longitude, centuries);
-  const double mean_anomaly =
-      reduced_degrees(at(body.mean_longitude, centuries) - perihelion) * radians_per_degree;
-  const double argument = (perihelion - node) * radians_per_degree;  // omega = varpi - Omega
-  const double node_radians = node * radians_per_degree;
+  return {
+      at(body.semi_major_axis, centuries),
+      at(body.eccentricity, centuries),
+      at(body.inclination, centuries) * radians_per_degree,
+      (perihelion - node) * radians_per_degree,
+      node * radians_per_degree,
+      reduced_degrees(at(body.mean_longitude, centuries) - perihelion) * radians_per_degree,
+  };
+}
 
-  const double anomaly = solve_kepler(mean_anomaly, e);
-  const double in_plane_x = a * (std::cos(anomaly) - e);
-  const double in_plane_y = a * std::sqrt(1 - e * e) * std::sin(anomaly);
-
-  const double cos_w = std::cos(argument);
-  const double sin_w = std::sin(argument);
-  const double cos_n = std::cos(node_radians);
-  const double sin_n = std::sin(node_radians);
-  const double cos_i = std::cos(inclination);
-  const double sin_i = std::sin(inclination);
+// The point at eccentric anomaly `anomaly`, in the orbit's plane, rotated to the ecliptic.
+ecliptic_position position_at(const elements_at_time& elements, double anomaly) {
+  const double e = elements.e;
+  const double in_plane_x = elements.a * (std::cos(anomaly) - e);
+  const double in_plane_y = elements.a * std::sqrt(1 - e * e) * std::sin(anomaly);
+  const double cos_w = std::cos(elements.argument);
+  const double sin_w = std::sin(elements.argument);
+  const double cos_n = std::cos(elements.node);
+  const double sin_n = std::sin(elements.node);
+  const double cos_i = std::cos(elements.inclination);
+  const double sin_i = std::sin(elements.inclination);
   return {
       (cos_w * cos_n - sin_w * sin_n * cos_i) * in_plane_x +
           (-sin_w * cos_n - cos_w * sin_n * cos_i) * in_plane_y,
@@ -70,4 +85,15 @@ ecliptic_position heliocentric_position(const orbit_elements& body, double centu
           (-sin_w * sin_n + cos_w * cos_n * cos_i) * in_plane_y,
       sin_w * sin_i * in_plane_x + cos_w * sin_i * in_plane_y,
   };
+}
+
+}  // namespace
+
+ecliptic_position heliocentric_position(const orbit_elements& body, double centuries) {
+  const elements_at_time elements = elements_at(body, centuries);
+  return position_at(elements, solve_kepler(elements.mean_anomaly, elements.e));
+}
+
+ecliptic_position orbit_point(const orbit_elements& body, double centuries, double anomaly) {
+  return position_at(elements_at(body, centuries), anomaly);
 }

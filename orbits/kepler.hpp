@@ -20,3 +20,7 @@ double reduced_degrees(double degrees);
 
 // The body's position `centuries` Julian centuries after J2000.
 ecliptic_position heliocentric_position(const orbit_elements& body, double centuries);
+
+// The point of the body's orbit (with its elements `centuries` after J2000) at eccentric anomaly
+// `anomaly` (radians): the whole orbit, as an ellipse in space, for drawing it.
+ecliptic_position orbit_point(const orbit_elements& body, double centuries, double anomaly);

@@ -87,4 +87,28 @@ TEST(heliocentric_position, at_j2000_follows_the_elements) {
   }
 }
 
+// The ellipse the page draws passes through the body's position, at its perihelion a(1 - e) and
+// at its aphelion a(1 + e) from the Sun.
+TEST(orbit_point, is_the_orbit_of_the_position) {
+  for (const orbit_elements& body : orbit_table) {
+    const double centuries = 0.27;
+    const double a = body.semi_major_axis.at_j2000 + body.semi_major_axis.per_century * centuries;
+    const double e = body.eccentricity.at_j2000 + body.eccentricity.per_century * centuries;
+    const auto radius = [](const ecliptic_position& p) { return std::hypot(p.x, p.y, p.z); };
+    EXPECT_NEAR(radius(orbit_point(body, centuries, 0)), a * (1 - e), 1e-12) << body.name;
+    EXPECT_NEAR(radius(orbit_point(body, centuries, std::numbers::pi)), a * (1 + e), 1e-12)
+        << body.name;
+    const double perihelion =
+        body.perihelion_longitude.at_j2000 + body.perihelion_longitude.per_century * centuries;
+    const double mean = body.mean_longitude.at_j2000 + body.mean_longitude.per_century * centuries;
+    const double anomaly =
+        solve_kepler(reduced_degrees(mean - perihelion) * std::numbers::pi / 180, e);
+    const ecliptic_position on_orbit = orbit_point(body, centuries, anomaly);
+    const ecliptic_position position = heliocentric_position(body, centuries);
+    EXPECT_NEAR(on_orbit.x, position.x, 1e-12) << body.name;
+    EXPECT_NEAR(on_orbit.y, position.y, 1e-12) << body.name;
+    EXPECT_NEAR(on_orbit.z, position.z, 1e-12) << body.name;
+  }
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ const dom = ['window', 'document', 'location', 'navigator', 'requestAnimationFra
 const worker = ['postMessage', 'self'];
 const service_worker = ['self', 'caches', 'clients'];
 const node = ['process', 'Buffer'];
-const page_defines = ['FIRST_SCREEN', 'PAGE_DATA', 'WORKER_FILE', 'WASM_FILE'];
+const page_defines = ['FIRST_SCREEN', 'PAGE_DATA', 'WORKER_FILE', 'WASM_FILE', 'ORBITS_FILE'];
 const service_worker_defines = ['PRECACHE_NAME', 'PRECACHE_FILES'];
 
 // no-restricted-imports for a folder: none of these folders.
@@ -38,7 +38,7 @@ export default [
   },
   {
     files: ['picture/**/*.js'],
-    languageOptions: { globals: readonly([...language, ...dom]) },
+    languageOptions: { globals: readonly([...language, ...network, ...dom]) },
     rules: not_from('page', 'worker', 'service_worker'),
   },
   {

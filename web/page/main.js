@@ -180,7 +180,15 @@ import('../picture/picture.js').then(({ open_picture }) => {
       why: by_id('light-why'),
     },
     zooms: radios('zoom'),
-  }, tables);
+    sky: {
+      date: by_id('sky-date'),
+      steps: [...document.querySelectorAll('#sky [data-unit]')],
+      lapse: by_id('sky-lapse'),
+      zooms: radios('sky-zoom'),
+      svg: by_id('sky-view'),
+      text: by_id('sky-text'),
+    },
+  }, tables, ORBITS_FILE);
   waiting.forEach(picture.show);
   waiting = [];
 }, () => {

@@ -5,15 +5,17 @@
 // from it (data), and the answer as it wrote it (answers.js).
 import { caption, comparisons } from './caption.js';
 import { draw_ladder } from './ladder.js';
+import { load_orbits } from './orbits.js';
+import { open_sky_view } from './sky_view.js';
 import { open_solar_view } from './solar_view.js';
 import {
   START_VIEW, answer_km, distance_km, ladder_items, next_view, on_solar_line, picture_facts,
 } from './view.js';
 
 // elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
-// button, speeds, clock, status }, zooms }; data: the program's tables ({ stars, planets,
-// light_units }).
-export function open_picture(elements, data) {
+// button, speeds, clock, status, why }, zooms, sky: (sky_view.js) }; data: the program's tables
+// ({ stars, planets, light_units }); orbits_file: the program's orbit code for the page.
+export function open_picture(elements, data, orbits_file) {
   const facts = picture_facts(data);
   let view = START_VIEW;
   let frame_pending = false;
@@ -22,6 +24,7 @@ export function open_picture(elements, data) {
   let drawn = '';     // what the drawing shows: the answer, the width and the magnification
   let width = 0;      // of the figure's content, which the drawings fill
   const solar_view = open_solar_view(elements, facts, () => draw());
+  const sky = open_sky_view(elements.sky, facts, load_orbits(orbits_file));
 
   // Draws the answer anew, unless it shows it already: a flood of equal answers is drawn once.
   function draw() {
@@ -36,6 +39,7 @@ export function open_picture(elements, data) {
       return;
     }
     drawn = showing;
+    sky.show(view);
     const km = answer_km(view, facts);
     elements.text.textContent = caption(view, facts, km);
     write_comparisons(distance_km(view, facts));
@@ -71,6 +75,7 @@ export function open_picture(elements, data) {
   // drawing waits for it.
   new ResizeObserver(([entry]) => {
     width = entry.contentRect.width;
+    sky.resize(width);
     draw_soon();
   }).observe(elements.figure);
 

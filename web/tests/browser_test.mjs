@@ -713,15 +713,24 @@ async function measure_paste(browser, url) {
 }
 
 // The page's HTML, scripts and styles, gzipped, within the budget.
+// The console page's own HTML, scripts and styles (the guides are pages of their own), and the
+// program's orbit code for the view from above.
 async function byte_budget() {
   let total = 0;
+  let orbits = 0;
   for (const file of await readdir(site)) {
-    if (/\.(html|js|css)$/.test(file) && file !== 'anleitung.html') {
-      total += gzipSync(await readFile(join(site, file)), { level: 9 }).length;
+    const gzipped = () => readFile(join(site, file)).then((bytes) => gzipSync(bytes, { level: 9 })
+      .length);
+    if (/\.(html|js|css)$/.test(file) && !['anleitung.html', 'unterricht.html'].includes(file)) {
+      total += await gzipped();
+    } else if (/^orbits-.*\.wasm$/.test(file)) {
+      orbits = await gzipped();
     }
   }
-  console.log(`  the page's HTML, scripts and styles: ${total} bytes gzipped`);
+  console.log(`  the page's HTML, scripts and styles: ${total} bytes gzipped; the orbit module `
+    + `${orbits}`);
   assert.ok(total <= 30000, `${total} bytes gzipped, more than 30,000`);
+  assert.ok(orbits > 0 && orbits <= 8000, `the orbit module: ${orbits} bytes gzipped`);
 }
 
 await mkdir(output, { recursive: true });

@@ -45,9 +45,11 @@ async function dialogue(page, steps) {
 // The centres of the picture's marks that are shown (bodies, landmarks and the answer), measured
 // on screen from the top left corner of their drawing, wherever the page and the drawing are, each
 // with its drawing's id. A body has at most one mark in each drawing (it may have one in several).
+// The ladder and the solar line; the view from above has a test of its own (sky_test.mjs).
 async function marks_of(page) {
   const marks = await page.evaluate(() => [...document.querySelectorAll(
-    '[data-body], [data-landmark], [data-answer]')].filter((mark) => mark.getClientRects().length)
+    '#ladder [data-body], #ladder [data-landmark], #ladder [data-answer], #solar-line [data-body]')]
+    .filter((mark) => mark.getClientRects().length)
     .map((mark) => {
       const box = mark.getBoundingClientRect();
       const drawing = mark.ownerSVGElement.getBoundingClientRect();

@@ -1,0 +1,43 @@
+// The words of the view from above: the day as Germans write it, the distance of the asked pair on
+// that day with its light time, and the program's own figures as the range.
+import { large_number } from './german.js';
+
+// "14.12.2026" of { year, month, day }.
+export function german_day({ year, month, day }) {
+  const two = (value) => String(value).padStart(2, '0');
+  return `${two(day)}.${two(month)}.${year}`;
+}
+
+// "8 Minuten und 51 Sekunden", "1 Stunde, 15 Minuten und 38 Sekunden": whole seconds.
+export function light_words(seconds) {
+  const whole = Math.round(seconds);
+  const hours = Math.floor(whole / 3600);
+  const minutes = Math.floor(whole / 60) % 60;
+  const rest = whole % 60;
+  const unit = (count, one, many) => `${count} ${count === 1 ? one : many}`;
+  const parts = [];
+  if (hours > 0) {
+    parts.push(unit(hours, 'Stunde', 'Stunden'));
+  }
+  if (hours > 0 || minutes > 0) {
+    parts.push(unit(minutes, 'Minute', 'Minuten'));
+  }
+  const said = unit(rest, 'Sekunde', 'Sekunden');
+  return parts.length === 0 ? said : `${parts.join(', ')} und ${said}`;
+}
+
+// What the view says of the asked pair on `day`: names, the day's km and light seconds, and the
+// program's answer (a pair's conjunction and opposition, or a planet's mean distance from the Sun).
+export function sky_words(day, pair, km, light_seconds) {
+  const on = `Am ${german_day(day)}`;
+  const about = `etwa ${large_number(km)} km`;
+  const light = `das Licht braucht ${light_words(light_seconds)}`;
+  if (pair.kind === 'sun') {
+    return `${on} ist ${pair.near} ${about} von der Sonne entfernt; ${light}. Das Programm nennt `
+      + `im Mittel ${large_number(Number(pair.program_km))} km.`;
+  }
+  return `${on} sind ${pair.near} und ${pair.far} ${about} voneinander entfernt; ${light}. `
+    + `Das Programm nennt ${large_number(Number(pair.conjunction_km))} km, wenn beide auf `
+    + 'derselben Seite der Sonne stehen (Konjunktion), und '
+    + `${large_number(Number(pair.opposition_km))} km auf entgegengesetzten Seiten (Opposition).`;
+}

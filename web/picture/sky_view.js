@@ -1,0 +1,233 @@
+// The view from above: the orbits of the eight planets and Pluto, projected onto the ecliptic and
+// drawn to scale as seen from the north, with each body where it stands on the chosen day; all
+// bodies, or the inner planets magnified, the scale the same across and up. After an answer about
+// two bodies the pair is marked and joined, and the text says their distance that day beside the
+// program's figures. Positions come from the program's orbit code (orbits.js); the day from a
+// native date field, steps of a day, a month and a year, and a time-lapse (not under reduced
+// motion).
+import { svg_element } from './svg.js';
+import { iso_day, local_today, read_day, step_day } from './sky_date.js';
+import { german_day, sky_words } from './sky_text.js';
+
+const MARGIN = 14;
+const PATH_POINTS = 96;
+// The largest distance from the Sun that each magnification shows, in AU: Pluto's aphelion, and
+// a little beyond Mars's.
+const EXTENTS = { all: 50, inner: 1.75 };
+// The mean distance from the Sun beyond which bodies are named at full view: past Mars.
+const OUTER_KM = 700000000;
+// Days of the time-lapse per frame.
+const LAPSE_DAYS = 2;
+
+// elements: { section, date, steps (buttons with data-unit and data-count), lapse, zooms (radios),
+// svg, text }; facts: picture_facts; orbits: a promise of load_orbits.
+export function open_sky_view(elements, facts, orbits_promise) {
+  let orbits = null;
+  let day = local_today();
+  let width = 0;
+  let pair = null;        // the asked pair: { kind, near, far, ... }
+  let marks = new Map();  // body index -> its circle and label, for the time-lapse
+  let pair_line = null;
+  let lapse_frame = 0;
+  const reduced_motion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  const names = facts.bodies.map((body) => body.name);
+  const sun = names.indexOf(facts.sun.name);
+
+  const zoom = () => elements.zooms.find((radio) => radio.checked)?.value ?? 'all';
+  const scale = () => (width / 2 - MARGIN) / EXTENTS[zoom()];
+  const centuries = () => orbits.centuries(day.year, day.month, day.day);
+  const on_screen = (position) => ({ x: width / 2 + position.x * scale(),
+    y: width / 2 - position.y * scale() });
+  const shown = (body) => body === sun
+    || Math.hypot(orbits.position(body, centuries()).x, orbits.position(body, centuries()).y)
+      <= EXTENTS[zoom()];
+
+  function orbit_path(body, time) {
+    const points = [];
+    for (let at = 0; at < PATH_POINTS; ++at) {
+      const { x, y } = on_screen(orbits.path(body, time, 2 * Math.PI * at / PATH_POINTS));
+      points.push(`${x.toFixed(1)} ${y.toFixed(1)}`);
+    }
+    return `M${points.join('L')}Z`;
+  }
+
+  function pair_bodies() {
+    if (!pair) {
+      return [];
+    }
+    return [names.indexOf(pair.near), pair.kind === 'sun' ? sun : names.indexOf(pair.far)];
+  }
+
+  // Moves the bodies and the pair's line to the day, and says it.
+  function place() {
+    const time = centuries();
+    for (const [body, { mark, label }] of marks) {
+      const { x, y } = on_screen(orbits.position(body, time));
+      mark.setAttribute('cx', x.toFixed(2));
+      mark.setAttribute('cy', y.toFixed(2));
+      label?.setAttribute('x', (x + 7).toFixed(1));
+      label?.setAttribute('y', (y - 7).toFixed(1));
+    }
+    const [a, b] = pair_bodies();
+    if (pair_line && marks.has(a) && marks.has(b)) {
+      pair_line.setAttribute('x1', marks.get(a).mark.getAttribute('cx'));
+      pair_line.setAttribute('y1', marks.get(a).mark.getAttribute('cy'));
+      pair_line.setAttribute('x2', marks.get(b).mark.getAttribute('cx'));
+      pair_line.setAttribute('y2', marks.get(b).mark.getAttribute('cy'));
+    }
+    say(time);
+  }
+
+  function say(time) {
+    if (pair) {
+      const [a, b] = pair_bodies();
+      const km = orbits.distance_km(a, b, time);
+      elements.text.textContent = sky_words(day, pair, km, km / facts.units_km[0]);
+    } else {
+      elements.text.textContent = `Das Sonnensystem am ${german_day(day)} um 0 Uhr UTC, von oben `
+        + 'gesehen und im Maßstab; die Bahnen sind auf die Ebene der Erdbahn projiziert. Die Erde '
+        + 'steht für den Schwerpunkt von Erde und Mond.';
+    }
+  }
+
+  // Draws the orbits and the bodies anew, for the day, the width and the magnification.
+  function draw() {
+    if (!orbits || width === 0) {
+      return;
+    }
+    const svg = elements.svg;
+    svg.replaceChildren();
+    svg.setAttribute('width', `${width}`);
+    svg.setAttribute('height', `${width}`);
+    svg.setAttribute('viewBox', `0 0 ${width} ${width}`);
+    const time = centuries();
+    const current = new Set(pair_bodies());
+    marks = new Map();
+    pair_line = current.size === 2
+      ? svg_element('line', { class: 'pair-line' }, undefined, svg) : null;
+    names.forEach((name, body) => {
+      if (!shown(body)) {
+        return;
+      }
+      if (body !== sun) {
+        svg_element('path', { class: 'orbit', d: orbit_path(body, time) }, undefined, svg);
+      }
+    });
+    names.forEach((name, body) => {
+      if (!shown(body)) {
+        return;
+      }
+      const group = svg_element('g', { class: current.has(body) ? 'body current' : 'body' },
+        undefined, svg);
+      const mark = svg_element('circle', { 'data-body': name, r: body === sun ? 6
+        : current.has(body) ? 5 : 3.5 }, undefined, group);
+      if (current.has(body)) {
+        mark.setAttribute('aria-current', 'true');
+      }
+      // The names where they cannot crowd: the asked pair, every planet magnified, and at full
+      // view the outer ones (from Jupiter's 778 million km on).
+      const labelled = current.has(body)
+        || (body !== sun && (zoom() === 'inner' || facts.bodies[body].km > OUTER_KM));
+      const label = labelled ? svg_element('text', {}, name, group) : null;
+      marks.set(body, { mark, label });
+    });
+    elements.date.value = iso_day(day);
+    place();
+  }
+
+  function go_to(next) {
+    day = next;
+    elements.date.value = iso_day(day);
+    if (orbits) {
+      place();
+    }
+  }
+
+  function lapse(previous_year) {
+    performance.mark('entfernungen-sky-frame-start');
+    const next = step_day(day, 'day', LAPSE_DAYS);
+    if (iso_day(next) === iso_day(day)) {
+      stop_lapse();
+      return;
+    }
+    day = next;
+    elements.date.value = iso_day(day);
+    // The orbits change slowly: drawn anew once a year of the lapse, the bodies moved each frame.
+    if (day.year !== previous_year) {
+      draw();
+    } else {
+      place();
+    }
+    performance.measure('entfernungen-sky-frame', 'entfernungen-sky-frame-start');
+    lapse_frame = requestAnimationFrame(() => lapse(day.year));
+  }
+
+  function stop_lapse() {
+    cancelAnimationFrame(lapse_frame);
+    lapse_frame = 0;
+    elements.lapse.setAttribute('aria-pressed', 'false');
+  }
+
+  elements.date.min = '1800-01-01';
+  elements.date.max = '2050-12-31';
+  elements.date.value = iso_day(day);
+  elements.date.addEventListener('change', () => {
+    const chosen = read_day(elements.date.value);
+    if (chosen) {
+      stop_lapse();
+      go_to(step_day(chosen, 'day', 0));
+      draw();
+    }
+  });
+  for (const button of elements.steps) {
+    button.addEventListener('click', () => {
+      stop_lapse();
+      go_to(step_day(day, button.dataset.unit, Number(button.dataset.count)));
+      draw();
+    });
+  }
+  for (const radio of elements.zooms) {
+    radio.addEventListener('change', draw);
+  }
+  const motion_allowed = () => {
+    elements.lapse.disabled = reduced_motion.matches;
+    if (reduced_motion.matches) {
+      stop_lapse();
+    }
+  };
+  reduced_motion.addEventListener('change', motion_allowed);
+  motion_allowed();
+  elements.lapse.addEventListener('click', () => {
+    if (lapse_frame) {
+      stop_lapse();
+      return;
+    }
+    elements.lapse.setAttribute('aria-pressed', 'true');
+    lapse_frame = requestAnimationFrame(() => lapse(day.year));
+  });
+
+  orbits_promise.then((loaded) => {
+    orbits = loaded;
+    draw();
+  }, () => {
+    elements.text.textContent = 'Die Bahnen der Planeten konnten nicht geladen werden.';
+  });
+
+  return {
+    // The figure's width, from its layout.
+    resize(figure_width) {
+      width = Math.min(Math.floor(figure_width), 520);
+      draw();
+    },
+    // The program's last answer: two bodies, or a planet and the Sun, are marked; any other
+    // answer leaves the view as it is.
+    show(view) {
+      const next = view.kind === 'pair' ? view
+        : view.kind === 'sun' ? { kind: 'sun', near: view.name, program_km: view.km } : null;
+      if (next && JSON.stringify(next) !== JSON.stringify(pair)) {
+        pair = next;
+        draw();
+      }
+    },
+  };
+}

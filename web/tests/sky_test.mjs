@@ -1,0 +1,193 @@
+// The view from above in headless Chromium, measured on screen: on 2025-01-16 (Mars at
+// opposition) the Sun, the Earth and Mars on one line with the Earth between them, on 2023-11-18
+// (Mars in conjunction with the Sun) the Sun between them, each within 1°; every body's distance
+// from the Sun's centre in px proportional to its distance in the ecliptic plane within 1 px, the
+// distances worked out here apart from the page (JPL's approximate elements, Table 1, by the
+// method JPL gives); the date field a native one; the pair of the last answer marked, its words
+// with the day's distance; axe-core's rules. At 320, 390 and 1280 px, light and dark.
+// With --measure: the time-lapse's script time per frame at a fourfold slower processor.
+// Usage: [ONLY=TEXT] node sky_test.mjs SITE_DIR OUTPUT_DIR [--measure]
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import {
+  answer, axe_violations, chromium_args, chromium_path, no_sideways_scrolling,
+  open_checks, open_page, serving, wait_for_prompt, wait_until,
+} from './browser_kit.mjs';
+
+const [site, output, mode] = process.argv.slice(2);
+
+// JPL's "Keplerian Elements for Approximate Positions of the Major Planets", Table 1: a, e, I, L,
+// longitude of perihelion, longitude of the ascending node, each at J2000 and per century.
+const elements = {
+  Merkur: [[0.38709927, 0.00000037], [0.20563593, 0.00001906], [7.00497902, -0.00594749],
+    [252.25032350, 149472.67411175], [77.45779628, 0.16047689], [48.33076593, -0.12534081]],
+  Venus: [[0.72333566, 0.00000390], [0.00677672, -0.00004107], [3.39467605, -0.00078890],
+    [181.97909950, 58517.81538729], [131.60246718, 0.00268329], [76.67984255, -0.27769418]],
+  Erde: [[1.00000261, 0.00000562], [0.01671123, -0.00004392], [-0.00001531, -0.01294668],
+    [100.46457166, 35999.37244981], [102.93768193, 0.32327364], [0.0, 0.0]],
+  Mars: [[1.52371034, 0.00001847], [0.09339410, 0.00007882], [1.84969142, -0.00813131],
+    [-4.55343205, 19140.30268499], [-23.94362959, 0.44441088], [49.55953891, -0.29257343]],
+  Jupiter: [[5.20288700, -0.00011607], [0.04838624, -0.00013253], [1.30439695, -0.00183714],
+    [34.39644051, 3034.74612775], [14.72847983, 0.21252668], [100.47390909, 0.20469106]],
+  Saturn: [[9.53667594, -0.00125060], [0.05386179, -0.00050991], [2.48599187, 0.00193609],
+    [49.95424423, 1222.49362201], [92.59887831, -0.41897216], [113.66242448, -0.28867794]],
+  Uranus: [[19.18916464, -0.00196176], [0.04725744, -0.00004397], [0.77263783, -0.00242939],
+    [313.23810451, 428.48202785], [170.95427630, 0.40805281], [74.01692503, 0.04240589]],
+  Neptun: [[30.06992276, 0.00026291], [0.00859048, 0.00005105], [1.77004347, 0.00035372],
+    [-55.12002969, 218.45945325], [44.96476227, -0.32241464], [131.78422574, -0.00508664]],
+  Pluto: [[39.48211675, -0.00031596], [0.24882730, 0.00005170], [17.14001206, 0.00004818],
+    [238.92903833, 145.20780515], [224.06891629, -0.04062942], [110.30393684, -0.01183482]],
+};
+
+// The body's heliocentric x and y (AU) in the ecliptic at 0 h UTC of `day` ("2025-01-16").
+function ecliptic_xy(name, day) {
+  const days = (Date.parse(`${day}T00:00:00Z`) / 86400000) + 2440587.5 - 2451545.0;
+  const t = days / 36525;
+  const [a, e, inclination, mean_longitude, perihelion, node] = elements[name]
+    .map(([at_j2000, rate]) => at_j2000 + rate * t);
+  const radians = Math.PI / 180;
+  let mean = (mean_longitude - perihelion) % 360;
+  mean = mean > 180 ? mean - 360 : mean <= -180 ? mean + 360 : mean;
+  const m = mean * radians;
+  let anomaly = m + e * Math.sin(m);
+  for (let step = 0; step < 50; ++step) {
+    const change = (m - (anomaly - e * Math.sin(anomaly))) / (1 - e * Math.cos(anomaly));
+    anomaly += change;
+    if (Math.abs(change) < 1e-13) {
+      break;
+    }
+  }
+  const px = a * (Math.cos(anomaly) - e);
+  const py = a * Math.sqrt(1 - e * e) * Math.sin(anomaly);
+  const w = (perihelion - node) * radians;
+  const n = node * radians;
+  const i = inclination * radians;
+  return {
+    x: (Math.cos(w) * Math.cos(n) - Math.sin(w) * Math.sin(n) * Math.cos(i)) * px
+      + (-Math.sin(w) * Math.cos(n) - Math.cos(w) * Math.sin(n) * Math.cos(i)) * py,
+    y: (Math.cos(w) * Math.sin(n) + Math.sin(w) * Math.cos(n) * Math.cos(i)) * px
+      + (-Math.sin(w) * Math.sin(n) + Math.cos(w) * Math.cos(n) * Math.cos(i)) * py,
+  };
+}
+
+// The centres of the view's bodies on screen.
+const centres = (page) => page.evaluate(() => Object.fromEntries([...document
+  .querySelectorAll('#sky-view [data-body]')].map((mark) => {
+  const box = mark.getBoundingClientRect();
+  return [mark.dataset.body, { x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+})));
+
+async function set_day(page, day) {
+  await page.fill('#sky-date', day);
+  await wait_until(page, `the view on ${day}`, () => page.evaluate((german) => document
+    .getElementById('sky-text').textContent.includes(german), day.split('-').reverse().join('.')));
+}
+
+// The angle at the Sun between the Earth and Mars, in degrees.
+function angle_at_sun(at) {
+  const to = (name) => ({ x: at[name].x - at.Sonne.x, y: at[name].y - at.Sonne.y });
+  const [earth, mars] = [to('Erde'), to('Mars')];
+  const cos = (earth.x * mars.x + earth.y * mars.y) / Math.hypot(earth.x, earth.y)
+    / Math.hypot(mars.x, mars.y);
+  return Math.acos(Math.min(1, Math.max(-1, cos))) * 180 / Math.PI;
+}
+
+async function from_above(browser, url, width, height, scheme) {
+  const phone = width < 500;
+  const context = await browser.newContext({ viewport: { width, height }, colorScheme: scheme,
+    hasTouch: phone, isMobile: phone });
+  const { page, errors } = await open_page(context, url);
+  assert.equal(await page.getAttribute('#sky-date', 'type'), 'date');
+  await page.click('#console');
+  // The Earth and Mars, asked of the program: the pair marked in the view.
+  await answer(page, '2 1 3 4 1');
+  await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
+  await page.locator('#sky').scrollIntoViewIfNeeded();
+
+  await set_day(page, '2025-01-16');
+  let at = await centres(page);
+  assert.ok(angle_at_sun(at) <= 1, `2025-01-16: ${angle_at_sun(at).toFixed(2)}° at the Sun`);
+  const from_sun = (name) => Math.hypot(at[name].x - at.Sonne.x, at[name].y - at.Sonne.y);
+  assert.ok(from_sun('Erde') < from_sun('Mars'), 'the Earth is not between the Sun and Mars');
+  assert.deepEqual(await page.evaluate(() => [...document
+    .querySelectorAll('#sky-view [aria-current="true"]')].map((mark) => mark.dataset.body).sort()),
+  ['Erde', 'Mars']);
+  assert.match(await page.textContent('#sky-text'), /^Am 16\.01\.2025 sind Erde und Mars etwa [\d,]+ Millionen km voneinander entfernt; das Licht braucht /);
+
+  // Every body's distance from the Sun, in px, proportional to its distance in the ecliptic plane.
+  const names = Object.keys(elements);
+  const ratios = names.map((name) => {
+    const { x, y } = ecliptic_xy(name, '2025-01-16');
+    return [name, from_sun(name), Math.hypot(x, y)];
+  });
+  const scale = ratios.reduce((sum, [, px, au]) => sum + px * au, 0)
+    / ratios.reduce((sum, [, , au]) => sum + au * au, 0);
+  for (const [name, px, au] of ratios) {
+    assert.ok(Math.abs(px - scale * au) <= 1, `${name} ${(px - scale * au).toFixed(2)} px off`);
+  }
+
+  await set_day(page, '2023-11-18');
+  at = await centres(page);
+  assert.ok(180 - angle_at_sun(at) <= 1,
+    `2023-11-18: ${angle_at_sun(at).toFixed(2)}° at the Sun, not 180°`);
+  await no_sideways_scrolling(page, 'the view from above');
+  assert.deepEqual(await axe_violations(page), [], `axe with the view from above, ${scheme}`);
+  await page.locator('#sky').screenshot({ path: join(output, `sky-${width}-${scheme}.png`) });
+  // The magnified inner planets: the same line, the same order.
+  await page.check('input[name="sky-zoom"][value="inner"]');
+  await set_day(page, '2025-01-16');
+  at = await centres(page);
+  assert.ok(angle_at_sun(at) <= 1);
+  assert.ok(!('Jupiter' in at), 'Jupiter lies outside the inner planets\' view');
+  // The steps: a day on, a year back.
+  await page.getByRole('button', { name: '1 Tag vor', exact: true }).click();
+  assert.equal(await page.inputValue('#sky-date'), '2025-01-17');
+  await page.getByRole('button', { name: '1 Jahr zurück', exact: true }).click();
+  assert.equal(await page.inputValue('#sky-date'), '2024-01-17');
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// The time-lapse's script time per frame, with the processor slowed down four times.
+async function measure_lapse(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const { page } = await open_page(context, url);
+  await page.locator('#sky').scrollIntoViewIfNeeded();
+  await wait_until(page, 'the view', () => page.evaluate(() => document
+    .querySelectorAll('#sky-view [data-body]').length > 0));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.evaluate(() => performance.clearMeasures());
+  await page.click('#sky-lapse');
+  await page.waitForTimeout(6000);
+  await page.click('#sky-lapse');
+  const times = (await page.evaluate(() => performance.getEntriesByName('entfernungen-sky-frame')
+    .map((entry) => entry.duration))).sort((a, b) => a - b);
+  const at = (share) => times[Math.min(times.length - 1, Math.floor(share * times.length))];
+  console.log(`time-lapse at 4x slowdown: ${times.length} frames, script time per frame median `
+    + `${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms`);
+  await context.close();
+}
+
+await mkdir(output, { recursive: true });
+const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
+const { check, failed } = open_checks();
+try {
+  await serving(site, async (url) => {
+    if (mode === '--measure') {
+      await measure_lapse(browser, url);
+      return;
+    }
+    await check('from above, 1280 px, light', () => from_above(browser, url, 1280, 900, 'light'));
+    await check('from above, 390 px, dark', () => from_above(browser, url, 390, 844, 'dark'));
+    await check('from above, 320 px, light', () => from_above(browser, url, 320, 640, 'light'));
+  });
+} finally {
+  await browser.close();
+}
+if (failed().length > 0) {
+  console.log(`${failed().length} failed: ${failed().join('; ')}`);
+  process.exit(1);
+}
