@@ -6,7 +6,7 @@
 import { clear_drawing, spread, svg_element } from './svg.js';
 
 const DECADE = 64;   // pixels from one power of ten to the next
-const TOP = 14;      // room above the first mark
+const TOP = 34;      // room above the first mark, for the scale's statement
 const BOTTOM = 14;   // and below the last
 const LINE = 14;     // a label's line
 
@@ -37,6 +37,9 @@ export function draw_ladder(svg, width, scale, items) {
   // Room on the left for the longest mark ("10.000 Lichtjahre"), the rest for the labels.
   const axis = Math.round(Math.max(118, Math.min(140, width * 0.4)));
   clear_drawing(svg, width, Math.ceil(height));
+  // The scale stated at all times, so that nobody reads the ladder as linear.
+  svg_element('text', { class: 'scale-note', x: 4, y: 12, 'dominant-baseline': 'middle' },
+    'Logarithmisch: jede Verzehnfachung gleich hoch', svg);
   svg_element('line', { class: 'axis', x1: axis, x2: axis, y1: TOP, y2: height - BOTTOM }, undefined,
     svg);
   for (const mark of scale.marks) {
