@@ -168,6 +168,8 @@ import('../picture/picture.js').then(({ open_picture }) => {
     text: by_id('picture-text'),
     comparisons: by_id('comparisons'),
     ladder: by_id('ladder'),
+    star_ladder: by_id('star-ladder'),
+    stars_view: by_id('stars-view'),
     solar: by_id('solar'),
     solar_scroll: by_id('solar-scroll'),
     solar_line: by_id('solar-line'),

@@ -1,11 +1,13 @@
-// The ladder: distances from one light-second down to 10,000 light-years on a logarithmic scale,
-// each step of the light units and each power of ten of light-years marked and named on the left,
-// and on the right the landmarks (Moon, Sun, Pluto), the stars and the last conversion's distance,
-// each a mark on the axis at its distance and a label beside it. A decade is always the same
-// height, so that a person can see how many times farther one thing is than another.
+// The ladders: distances on a logarithmic scale, the marks of the scale named on the left, and on
+// the right the items, each a mark on the axis at its distance and (where it has a text) a label
+// beside it. The whole ladder runs from one light-second to 10,000 light-years with the landmarks
+// (Moon, Sun, Pluto), the stars' marks and the last conversion's distance; the star ladder
+// magnifies 1 to 10,000 light-years, where the stars stand, so that each is named beside its own
+// mark. A decade is always the same height within a ladder, so that a person can see how many
+// times farther one thing is than another.
 import { clear_drawing, spread, svg_element } from './svg.js';
 
-const DECADE = 64;   // pixels from one power of ten to the next
+const DECADE = 64;   // pixels from one power of ten to the next, on the whole ladder
 const TOP = 34;      // room above the first mark, for the scale's statement
 const BOTTOM = 14;   // and below the last
 const LINE = 14;     // a label's line
@@ -29,11 +31,11 @@ function draw_measured(svg, group, axis, y, item, y_of) {
 // [{ km, text }] }; items: [{ km, text, detail, kind: 'landmark' | 'star' | 'answer', name,
 // current, measured: { low_km, high_km } }], where detail, if any, is a second line under the
 // text. A star's mark carries data-body, a landmark's data-landmark, the answer's data-answer, a
-// star's measured distance data-measured.
-export function draw_ladder(svg, width, scale, items) {
+// star's measured distance data-measured. decade: the pixels of a power of ten.
+export function draw_ladder(svg, width, scale, items, decade = DECADE) {
   const low = Math.log10(scale.low_km);
-  const height = TOP + (Math.log10(scale.high_km) - low) * DECADE + BOTTOM;
-  const y_of = (km) => TOP + (Math.log10(km) - low) * DECADE;
+  const height = TOP + (Math.log10(scale.high_km) - low) * decade + BOTTOM;
+  const y_of = (km) => TOP + (Math.log10(km) - low) * decade;
   // Room on the left for the longest mark ("10.000 Lichtjahre"), the rest for the labels.
   const axis = Math.round(Math.max(118, Math.min(140, width * 0.4)));
   clear_drawing(svg, width, Math.ceil(height));
@@ -49,14 +51,19 @@ export function draw_ladder(svg, width, scale, items) {
       'dominant-baseline': 'middle' }, mark.text, svg);
   }
   const label_x = axis + 30;
-  const label_y = spread(items.map((item) => y_of(item.km)),
-    items.map((item) => (item.detail ? 2 : 1) * LINE), 0, height);
-  items.forEach((item, index) => {
+  // Labels for the items with a text, spread apart; the others are marks alone.
+  const labelled = items.filter((item) => item.text);
+  const spread_y = spread(labelled.map((item) => y_of(item.km)),
+    labelled.map((item) => (item.detail ? 2 : 1) * LINE), 0, height);
+  const label_y = new Map(labelled.map((item, index) => [item, spread_y[index]]));
+  items.forEach((item) => {
     const y = y_of(item.km);
     const group = svg_element('g', { class: `${item.kind}${item.current ? ' current' : ''}` },
       undefined, svg);
-    svg_element('path', { class: 'leader', d: `M${axis + 6} ${y}L${label_x - 4} ${label_y[index]}` },
-      undefined, group);
+    if (label_y.has(item)) {
+      svg_element('path', { class: 'leader',
+        d: `M${axis + 6} ${y}L${label_x - 4} ${label_y.get(item)}` }, undefined, group);
+    }
     const attributes = item.kind === 'answer'
       ? { 'data-answer': 'true', x: axis - 5, y: y - 5, width: 10, height: 10,
         transform: `rotate(45 ${axis} ${y})` }
@@ -69,7 +76,10 @@ export function draw_ladder(svg, width, scale, items) {
     if (item.measured) {
       draw_measured(svg, group, axis, y, item, y_of);
     }
-    const first_y = label_y[index] - (item.detail ? LINE / 2 : 0);
+    if (!label_y.has(item)) {
+      return;
+    }
+    const first_y = label_y.get(item) - (item.detail ? LINE / 2 : 0);
     svg_element('text', { x: label_x, y: first_y, 'dominant-baseline': 'middle' }, item.text, group);
     if (item.detail) {
       svg_element('text', { class: 'detail', x: label_x, y: first_y + LINE,

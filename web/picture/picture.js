@@ -10,9 +10,14 @@ import { open_sky_view } from './sky_view.js';
 import { open_solar_view } from './solar_view.js';
 import {
   START_VIEW, answer_km, distance_km, ladder_items, next_view, on_solar_line, picture_facts,
+  star_ladder_items,
 } from './view.js';
 
-// elements: { figure, text, comparisons, ladder, solar, solar_scroll, solar_line, light: { controls,
+// The star ladder's power of ten, in pixels: room for each star's name beside its own mark.
+const STAR_DECADE = 180;
+
+// elements: { figure, text, comparisons, ladder, star_ladder, stars_view (the star ladder with its
+// heading), solar, solar_scroll, solar_line, light: { controls,
 // button, speeds, clock, status, why }, zooms, sky: (sky_view.js) }; data: the program's tables
 // ({ stars, planets, light_units }); orbits_file: the program's orbit code for the page.
 export function open_picture(elements, data, orbits_file) {
@@ -46,10 +51,13 @@ export function open_picture(elements, data, orbits_file) {
     const solar = on_solar_line(view);
     elements.solar.hidden = !solar;
     elements.ladder.toggleAttribute('hidden', solar);
+    elements.stars_view.hidden = solar;
     if (solar) {
       solar_view.draw(view, width, fresh);
     } else {
       draw_ladder(elements.ladder, width, facts.scale, ladder_items(view, facts));
+      draw_ladder(elements.star_ladder, width, facts.star_scale, star_ladder_items(view, facts),
+        STAR_DECADE);
     }
     fresh = false;
   }

@@ -42,6 +42,10 @@ export function picture_facts(data) {
       { name: farthest.name, km: farthest.km },
     ],
     scale: { low_km: units_km[0], high_km: LADDER_LIGHT_YEARS * light_year_km, marks },
+    // The stars' ladder, magnified: 1 to 10,000 light-years, each power of ten marked.
+    star_scale: { low_km: light_year_km, high_km: LADDER_LIGHT_YEARS * light_year_km,
+      marks: [{ km: light_year_km, text: `1 ${singular(year_unit)}` },
+        ...marks.filter((mark) => mark.km > light_year_km)] },
   };
 }
 
@@ -138,24 +142,14 @@ export function measured_text(measured) {
   }
 }
 
-// The ladder's items for a view: the landmarks, every star (the asked one current, with its
-// distance), and a conversion's distance, held to the ladder's ends.
+// The ladder's items for a view: the landmarks, every star's mark (named on the star ladder), and
+// a conversion's distance, held to the ladder's ends.
 export function ladder_items(view, facts) {
   const items = facts.landmarks.map((landmark) => ({ ...landmark, kind: 'landmark',
     text: landmark.name, detail: in_light_units(landmark.km, facts) }));
   for (const star of facts.stars) {
-    const km = star.light_years * facts.light_year_km;
-    const apart = measured_apart(star);
-    const measured = apart
-      ? { low_km: apart.low * facts.light_year_km, high_km: apart.high * facts.light_year_km }
-      : undefined;
-    if (view.kind === 'star' && view.name === star.name) {
-      items.push({ name: star.name, km, kind: 'star', current: true, text: star.name,
-        detail: `${program_figure(view.light_years)} Lichtjahre`, measured });
-    } else {
-      items.push({ name: star.name, km, kind: 'star', text: view.kind === 'star_list'
-        ? `${star.name} · ${decimal(star.light_years, 1)} Lj` : star.name, measured });
-    }
+    items.push({ name: star.name, km: star.light_years * facts.light_year_km, kind: 'star',
+      text: '', current: view.kind === 'star' && view.name === star.name });
   }
   const km = answer_km(view, facts);
   if (km > 0) {
@@ -170,6 +164,27 @@ export function ladder_items(view, facts) {
       detail: `${large_number(km)} km${outside}` });
   }
   return items;
+}
+
+// The star ladder's items: every star named beside its mark (the asked one current, with its
+// distance; in the list's view, each with its distance), and its distance as measured today where
+// that differs.
+export function star_ladder_items(view, facts) {
+  return facts.stars.map((star) => {
+    const apart = measured_apart(star);
+    const measured = apart
+      ? { low_km: apart.low * facts.light_year_km, high_km: apart.high * facts.light_year_km }
+      : undefined;
+    const item = { name: star.name, km: star.light_years * facts.light_year_km, kind: 'star',
+      text: star.name, measured };
+    if (view.kind === 'star' && view.name === star.name) {
+      return { ...item, current: true, detail: `${program_figure(view.light_years)} Lichtjahre` };
+    }
+    if (view.kind === 'star_list') {
+      return { ...item, text: `${star.name} · ${decimal(star.light_years, 1)} Lj` };
+    }
+    return item;
+  });
 }
 
 // Whether the view is drawn on the solar line (else on the ladder).

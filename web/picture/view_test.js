@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   START_VIEW, answer_km, ladder_items, measured_text, next_view, on_solar_line, picture_facts,
-  solar_bodies, solar_spans,
+  solar_bodies, solar_spans, star_ladder_items,
 } from './view.js';
 
 const light_year_km = 9460528499561.357;
@@ -96,26 +96,16 @@ test('the kilometres of a conversion, written or summed from the split', () => {
   assert.equal(answer_km(star, facts), 0);
 });
 
-test('the ladder: landmarks, every star, the asked one current, and a held distance', () => {
+test('the ladder: landmarks, every star\'s mark, and a held distance', () => {
   const items = ladder_items(star, facts);
   assert.deepEqual(items.map((item) => [item.kind, item.text, item.detail ?? '']), [
     ['landmark', 'Mond', '1,3 Lichtsekunden'],
     ['landmark', 'Sonne', '8,3 Lichtminuten'],
     ['landmark', 'Pluto', '5,5 Lichtstunden'],
-    ['star', 'Bungula', ''],
-    ['star', 'Sirius', '8,7 Lichtjahre'],
-    ['star', 'Rigel', ''],
-    ['star', 'Aldebaran', ''],
-    ['star', 'Deneb', ''],
-    ['star', 'Mintaka', ''],
+    // The stars are named on the star ladder, not here.
+    ...['Bungula', 'Sirius', 'Rigel', 'Aldebaran', 'Deneb', 'Mintaka'].map(() => ['star', '', '']),
   ]);
-  // Today's distance where it is more than a tenth from the program's: Rigel's 860 beside 32.5,
-  // Mintaka's 1,200 beside 1,800; not Aldebaran (67 is 1.5 % from 68) nor Deneb (1,600 lies
-  // within 1,400 to 2,600).
-  assert.deepEqual(items.filter((item) => item.measured).map((item) => [item.name,
-    item.measured.low_km / light_year_km, item.measured.high_km / light_year_km]),
-  [['Rigel', 860, 860], ['Mintaka', 1200, 1200]]);
-  assert.equal(items.filter((item) => item.current).length, 1);
+  assert.deepEqual(items.filter((item) => item.current).map((item) => item.name), ['Sirius']);
   // 10^20 km is past the ladder's 10,000 light-years (9.46 * 10^16 km): held at its top.
   const far = ladder_items({ kind: 'to_km', km: '1e+20' }, facts).at(-1);
   assert.equal(far.km, facts.scale.high_km);
@@ -127,6 +117,22 @@ test('the ladder: landmarks, every star, the asked one current, and a held dista
   assert.equal(ladder_items({ kind: 'to_km', km: '100' }, facts).at(-1).detail, '100 km (näher)');
   // Nothing for a distance of 0.
   assert.equal(ladder_items({ kind: 'to_km', km: '0' }, facts).length, 9);
+});
+
+test('the star ladder: every star named, the asked one with its distance, and today\'s', () => {
+  assert.deepEqual(facts.star_scale.marks.map((mark) => mark.text), ['1 Lichtjahr',
+    '10 Lichtjahre', '100 Lichtjahre', '1.000 Lichtjahre', '10.000 Lichtjahre']);
+  const items = star_ladder_items(star, facts);
+  assert.deepEqual(items.map((item) => [item.text, item.detail ?? '', item.current ?? false]), [
+    ['Bungula', '', false], ['Sirius', '8,7 Lichtjahre', true], ['Rigel', '', false],
+    ['Aldebaran', '', false], ['Deneb', '', false], ['Mintaka', '', false]]);
+  // Today's distance where it is more than a tenth from the program's: Rigel's 860 beside 32.5,
+  // Mintaka's 1,200 beside 1,800; not Aldebaran (67 is 1.5 % from 68) nor Deneb (1,600 lies
+  // within 1,400 to 2,600).
+  assert.deepEqual(items.filter((item) => item.measured).map((item) => [item.name,
+    item.measured.low_km / light_year_km, item.measured.high_km / light_year_km]),
+  [['Rigel', 860, 860], ['Mintaka', 1200, 1200]]);
+  assert.equal(star_ladder_items({ kind: 'star_list' }, facts)[1].text, 'Sirius · 8,7 Lj');
 });
 
 test('the solar line: spans in conjunction and opposition, or from the Sun', () => {

@@ -144,7 +144,7 @@ async function desktop(browser, url, scheme) {
     // The label holds the list's figure in German: 8.7 as 8,7, 1600.0 as 1.600,0.
     const german = figure.replace('.', ',').replace(/^(\d)(\d{3}),/, '$1.$2,');
     const label = await page.evaluate((body) => document
-      .querySelector(`#ladder [data-body="${body}"]`).parentElement.textContent, name);
+      .querySelector(`#star-ladder [data-body="${body}"]`).parentElement.textContent, name);
     assert.ok(label.includes(`${name} · ${german}`), `the label "${label}" for ${name} ${figure}`);
   }
   await dialogue(page, [['2', main_prompt], ['2', main_prompt]]);
@@ -293,13 +293,14 @@ async function desktop(browser, url, scheme) {
 
 // Today's distances of the seven stars whose program figure is more than a tenth off: a hollow
 // mark each, with data-measured (never data-body), on the ladder's logarithmic scale within 1 px,
-// calibrated by the program's Sirius (8.7 light-years) and Deneb (1,600). The figures are the
-// published ones the star table holds.
+// calibrated by the program's Sirius (8.7 light-years) and Deneb (1,600), on the star ladder. The
+// figures are the published ones the star table holds. And every star's name on the star ladder
+// within 60 px (vertically) of its own mark.
 async function measured_distances(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   const { page, errors } = await open_page(context, url);
   await wait_until(page, 'the ladder', () => page.evaluate(() => document
-    .querySelectorAll('#ladder [data-measured]').length > 0));
+    .querySelectorAll('#star-ladder [data-measured]').length > 0));
   const marks = await page.evaluate(() => {
     const centre = (mark) => {
       const box = mark.getBoundingClientRect();
@@ -307,12 +308,23 @@ async function measured_distances(browser, url) {
     };
     const of = (selector) => Object.fromEntries([...document.querySelectorAll(selector)]
       .map((mark) => [mark.dataset.measured ?? mark.dataset.body, centre(mark)]));
-    return { stars: of('#ladder [data-body]'), measured: of('#ladder [data-measured]'),
+    return { stars: of('#star-ladder [data-body]'), measured: of('#star-ladder [data-measured]'),
       bodies_measured: document.querySelectorAll('[data-measured][data-body]').length };
   });
   const today = { Rigel: 860, Agena: 390, Acrux: 320, Spica: 250, Canopus: 310, Alnitak: 1260,
     Mintaka: 1200 };
   assert.deepEqual(Object.keys(marks.measured).sort(), Object.keys(today).sort());
+  const labels = await page.evaluate(() => [...document.querySelectorAll('#star-ladder [data-body]')]
+    .map((mark) => {
+      const centre = (box) => box.y + box.height / 2;
+      const label = mark.parentElement.querySelector('text');
+      return [mark.dataset.body, centre(label.getBoundingClientRect())
+        - centre(mark.getBoundingClientRect())];
+    }));
+  assert.equal(labels.length, 24);
+  for (const [name, off] of labels) {
+    assert.ok(Math.abs(off) <= 60, `${name}'s label ${off.toFixed(1)} px from its mark`);
+  }
   assert.equal(marks.bodies_measured, 0);
   const slope = (marks.stars.Deneb - marks.stars.Sirius) / (Math.log10(1600) - Math.log10(8.7));
   for (const [name, light_years] of Object.entries(today)) {
