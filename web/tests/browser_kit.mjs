@@ -27,12 +27,12 @@ export async function log_text(page) {
   }
 }
 
-// Waits until `done(text)` holds for the log.
+// Waits until `done(text)` holds for the log; `done` may also ask the page and return a promise.
 export async function wait_until(page, what, done) {
   const deadline = Date.now() + wait_ms;
   for (;;) {
     const text = await log_text(page);
-    if (done(text)) {
+    if (await done(text)) {
       return text;
     }
     if (Date.now() > deadline) {

@@ -342,6 +342,55 @@ async function measured_distances(browser, url) {
   await context.close();
 }
 
+// Every pair of the nine bodies and the Sun at every magnification: no two labels of the solar
+// line overlap, and none (the spans' texts included) leaves its drawing, measured from their boxes.
+async function solar_labels(browser, url, width) {
+  const context = await browser.newContext({ viewport: { width, height: 900 } });
+  const { page, errors } = await open_page(context, url);
+  await page.click('#console');
+  await answer(page, '2 1');
+  await wait_for_prompt(page, start_prompt);
+  const problems = [];
+  for (let near = 1; near <= 10; ++near) {
+    for (let far = near + 1; far <= 10; ++far) {
+      await answer(page, `${near} ${far} 2`);
+      await wait_for_prompt(page, start_prompt);
+      for (const zoom of ['1', '10', '100']) {
+        await page.check(`input[name="zoom"][value="${zoom}"]`);
+        const found = await page.evaluate(() => {
+          const svg = document.getElementById('solar-line');
+          const drawing = svg.getBoundingClientRect();
+          const boxes = [...svg.querySelectorAll('text')].map((text) => ({
+            text: text.textContent, box: text.getBoundingClientRect(),
+            body: !text.closest('.span') }));
+          const wrong = [];
+          for (const { text, box } of boxes) {
+            if (box.left < drawing.left - 0.5 || box.right > drawing.right + 0.5
+              || box.top < drawing.top - 0.5 || box.bottom > drawing.bottom + 0.5) {
+              wrong.push(`"${text}" leaves the drawing`);
+            }
+          }
+          const labels = boxes.filter((label) => label.body);
+          for (let i = 0; i < labels.length; ++i) {
+            for (let j = i + 1; j < labels.length; ++j) {
+              const [a, b] = [labels[i].box, labels[j].box];
+              if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5
+                && b.top < a.bottom - 0.5) {
+                wrong.push(`"${labels[i].text}" covers "${labels[j].text}"`);
+              }
+            }
+          }
+          return wrong;
+        });
+        problems.push(...found.map((problem) => `${near} ${far} at ${zoom}x: ${problem}`));
+      }
+    }
+  }
+  assert.deepEqual(problems, []);
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
 async function phone(browser, url, width, height) {
   const context = await browser.newContext({ viewport: { width, height }, isMobile: true,
     hasTouch: true, deviceScaleFactor: 2 });
@@ -426,6 +475,8 @@ try {
     await check('picture, reduced motion', () => reduced_motion(browser, url));
     await check('picture, its script missing', () => script_missing(browser, url));
     await check('picture, measured distances', () => measured_distances(browser, url));
+    await check('picture, solar labels at 1280 px', () => solar_labels(browser, url, 1280));
+    await check('picture, solar labels at 390 px', () => solar_labels(browser, url, 390));
   });
 } finally {
   await browser.close();
