@@ -156,6 +156,18 @@ by_id('link-button').addEventListener('click', async () => {
     field.select();
   }
 });
+// The projector mode: the figure large beside the last answer and the prompt, the choices large,
+// and the whole screen where the browser allows it.
+by_id('projector-button').addEventListener('click', () => {
+  const on = document.documentElement.classList.toggle('projector');
+  by_id('projector-button').setAttribute('aria-pressed', `${on}`);
+  if (on) {
+    document.documentElement.requestFullscreen?.().catch(() => {});
+  } else if (document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  }
+  con.focus();
+});
 // The Ctrl keys' help is for those who use a keyboard.
 document.addEventListener('keydown', () => {
   document.documentElement.classList.add('keyboard-used');

@@ -7,6 +7,7 @@
 // Usage: [ONLY=TEXT] node classroom_test.mjs SITE_DIR OUTPUT_DIR
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
+import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import {
@@ -180,6 +181,85 @@ async function cancel_keeps_answer(browser, url) {
   await context.close();
 }
 
+// The projector at 1920 x 1080: after a star, the figure is in view and every label of its
+// drawings that is in view reads at 24 px or more (its font size times the drawing's scale), and
+// the choices are large; the focus stays in the field.
+async function projector(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+  const { page, errors } = await open_page(context, url);
+  await page.getByRole('button', { name: 'Projektor' }).click();
+  assert.equal(await page.getAttribute('#projector-button', 'aria-pressed'), 'true');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'line');
+  await answer(page, '1 1 2');
+  await wait_for_prompt(page, km_question);
+  const sizes = await page.evaluate(() => {
+    const in_view = (box) => box.bottom > 0 && box.top < window.innerHeight && box.right > 0
+      && box.left < window.innerWidth && box.width > 0;
+    const figure = document.getElementById('picture').getBoundingClientRect();
+    const labels = [...document.querySelectorAll('#picture svg text')]
+      .filter((text) => in_view(text.getBoundingClientRect()) && text.getBBox().height > 0)
+      .map((text) => parseFloat(getComputedStyle(text).fontSize)
+        * text.getBoundingClientRect().height / text.getBBox().height);
+    const button = document.querySelector('#choices button');
+    return { figure_in_view: in_view(figure) && figure.width >= window.innerWidth / 2, labels,
+      button: parseFloat(getComputedStyle(button).fontSize) };
+  });
+  assert.ok(sizes.figure_in_view, 'the figure is not large and in view');
+  assert.ok(sizes.labels.length >= 3, `only ${sizes.labels.length} labels in view`);
+  const smallest = Math.min(...sizes.labels);
+  assert.ok(smallest >= 24 - 0.01, `a label at ${smallest.toFixed(1)} px`);
+  assert.ok(sizes.button >= 24, `the choices at ${sizes.button} px`);
+  await page.screenshot({ path: join(output, 'projector-1920.png') });
+  assert.deepEqual(errors, []);
+  await context.close();
+}
+
+// After a star on a phone, the figure is one activation away, by a link named for it; in a
+// cross-origin frame of 1000 x 600 it stands beside the dialogue, in view.
+async function figure_in_reach(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true,
+    isMobile: true });
+  const { page, errors } = await open_page(context, url);
+  await page.tap('#console');
+  await answer(page, '1 1 2');
+  await wait_for_prompt(page, km_question);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'line');
+  await page.getByRole('link', { name: 'Zum Bild im Maßstab' }).click();
+  const top = await page.evaluate(() => document.getElementById('picture').getBoundingClientRect()
+    .top);
+  assert.ok(top >= -1 && top < 844 / 2, `the figure's top at ${top} px`);
+  assert.deepEqual(errors, []);
+  await context.close();
+
+  const parent = createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end('<!doctype html>'
+      + '<html lang="de"><title>Lernplattform</title><iframe src="' + url + '" '
+      + 'title="Entfernungen" width="1000" height="600"></iframe></html>');
+  });
+  await new Promise((resolve) => parent.listen(0, '127.0.0.1', resolve));
+  const framed = await browser.newContext({ viewport: { width: 1100, height: 700 } });
+  try {
+    const outer = await framed.newPage();
+    await outer.goto(`http://127.0.0.1:${parent.address().port}/`);
+    const frame = outer.frames().find((f) => f.url().startsWith(url));
+    await wait_for_prompt(frame, main_prompt);
+    await frame.click('#console');
+    await outer.keyboard.type('1 1 2\n');
+    await wait_for_prompt(frame, km_question);
+    const seen = await frame.evaluate(() => {
+      const box = document.getElementById('picture').getBoundingClientRect();
+      const mark = document.querySelector('#ladder [aria-current="true"]')?.getBoundingClientRect();
+      return { figure: box.top < window.innerHeight && box.bottom > 0 && box.left < window.innerWidth,
+        beside: box.left > window.innerWidth / 3, mark: mark !== undefined };
+    });
+    assert.deepEqual(seen, { figure: true, beside: true, mark: true });
+  } finally {
+    await framed.close();
+    parent.closeAllConnections();
+    parent.close();
+  }
+}
+
 await mkdir(output, { recursive: true });
 const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
 const { check, failed } = open_checks();
@@ -194,6 +274,9 @@ try {
     await check('nothing typed is lost', () => nothing_lost(browser, url));
     await check('huge figures at 320 px', () => huge_figures(browser, url));
     await check('the way out keeps the answer', () => cancel_keeps_answer(browser, url));
+    await check('projector at 1920 px', () => projector(browser, url));
+    await check('the figure in reach on a phone and in a frame', () => figure_in_reach(browser,
+      url));
   });
 } finally {
   await browser.close();
