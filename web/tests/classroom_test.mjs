@@ -184,8 +184,9 @@ async function cancel_keeps_answer(browser, url) {
 // The projector at 1920 x 1080: after a star, the figure is in view and every label of its
 // drawings that is in view reads at 24 px or more (its font size times the drawing's scale), and
 // the choices are large; the focus stays in the field.
-async function projector(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+async function projector(browser, url, scheme) {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 },
+    colorScheme: scheme });
   const { page, errors } = await open_page(context, url);
   await page.getByRole('button', { name: 'Projektor' }).click();
   assert.equal(await page.getAttribute('#projector-button', 'aria-pressed'), 'true');
@@ -209,7 +210,8 @@ async function projector(browser, url) {
   const smallest = Math.min(...sizes.labels);
   assert.ok(smallest >= 24 - 0.01, `a label at ${smallest.toFixed(1)} px`);
   assert.ok(sizes.button >= 24, `the choices at ${sizes.button} px`);
-  await page.screenshot({ path: join(output, 'projector-1920.png') });
+  assert.deepEqual(await axe_violations(page), [], `axe in the projector mode, ${scheme}`);
+  await page.screenshot({ path: join(output, `projector-1920-${scheme}.png`) });
   assert.deepEqual(errors, []);
   await context.close();
 }
@@ -228,6 +230,7 @@ async function figure_in_reach(browser, url) {
   const top = await page.evaluate(() => document.getElementById('picture').getBoundingClientRect()
     .top);
   assert.ok(top >= -1 && top < 844 / 2, `the figure's top at ${top} px`);
+  assert.deepEqual(await axe_violations(page), [], 'axe at the figure on a phone');
   assert.deepEqual(errors, []);
   await context.close();
 
@@ -269,12 +272,17 @@ try {
       { width: 390, height: 844 }, 'light'));
     await check('tapping at 1280 px, dark', () => tapping(browser, url,
       { width: 1280, height: 800 }, 'dark'));
+    await check('tapping at 320 px, dark', () => tapping(browser, url,
+      { width: 320, height: 640 }, 'dark'));
+    await check('tapping at 1280 px, light', () => tapping(browser, url,
+      { width: 1280, height: 800 }, 'light'));
     await check('decimal comma', () => decimal_comma(browser, url));
     await check('worksheet link', () => worksheet_link(browser, url));
     await check('nothing typed is lost', () => nothing_lost(browser, url));
     await check('huge figures at 320 px', () => huge_figures(browser, url));
     await check('the way out keeps the answer', () => cancel_keeps_answer(browser, url));
-    await check('projector at 1920 px', () => projector(browser, url));
+    await check('projector at 1920 px, light', () => projector(browser, url, 'light'));
+    await check('projector at 1920 px, dark', () => projector(browser, url, 'dark'));
     await check('the figure in reach on a phone and in a frame', () => figure_in_reach(browser,
       url));
   });
