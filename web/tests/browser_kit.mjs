@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
+import { createServer } from 'node:http';
 import { serve } from '../tools/serve.mjs';
 
 export const chromium_path = process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -129,4 +130,32 @@ export function open_checks() {
     },
     failed: () => failures,
   };
+}
+
+// The page at `url` in a frame of `width` x `height` px on a page of another origin (a school
+// platform's, say), in a new context of `viewport`: run(page, frame, errors) once the frame shows
+// its first prompt; `errors` collects what went wrong in the outer page.
+export async function in_another_site(browser, url, { width, height, viewport }, run) {
+  const parent = createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end('<!doctype html>'
+      + '<html lang="de"><title>Schule</title><iframe src="' + url + '" title="Entfernungen" '
+      + `width="${width}" height="${height}"></iframe></html>`);
+  });
+  await new Promise((resolve) => parent.listen(0, '127.0.0.1', resolve));
+  const context = await browser.newContext({ viewport });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(`http://127.0.0.1:${parent.address().port}/`);
+    const frame = page.frames().find((f) => f.url().startsWith(url));
+    assert.ok(frame, 'no frame with the page');
+    assert.notEqual(new URL(frame.url()).origin, new URL(page.url()).origin, 'not cross-origin');
+    await wait_for_prompt(frame, main_prompt);
+    await run(page, frame, errors);
+  } finally {
+    await context.close();
+    parent.closeAllConnections();
+    parent.close();
+  }
 }

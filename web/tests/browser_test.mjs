@@ -28,14 +28,15 @@
 // Usage: [ONLY=TEXT] node browser_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
 import { cp, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
-import { createServer, get as http_get } from 'node:http';
+import { get as http_get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import {
   answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt, no_sideways_scrolling,
-  open_checks, open_page, rule, serving, wait_for_prompt, wait_for_text, wait_ms, wait_until,
+  in_another_site, open_checks, open_page, rule, serving, wait_for_prompt, wait_for_text, wait_ms,
+  wait_until,
 } from './browser_kit.mjs';
 import { serve } from '../tools/serve.mjs';
 
@@ -148,32 +149,14 @@ async function desktop(browser, url, name, options = {}) {
 
 // The page inside a page of another origin (a school platform's, say): a whole dialogue.
 async function in_a_frame(browser, url) {
-  const parent = createServer((request, response) => {
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end('<!doctype html>'
-      + '<html lang="de"><title>Schule</title><iframe src="' + url + '" title="Entfernungen" '
-      + 'width="1000" height="700"></iframe></html>');
-  });
-  await new Promise((resolve) => parent.listen(0, '127.0.0.1', resolve));
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
-    await page.goto(`http://127.0.0.1:${parent.address().port}/`);
-    const frame = page.frames().find((f) => f.url().startsWith(url));
-    assert.ok(frame, 'no frame with the page');
-    assert.notEqual(new URL(frame.url()).origin, new URL(page.url()).origin, 'not cross-origin');
-    await wait_for_prompt(frame, main_prompt);
+  await in_another_site(browser, url, { width: 1000, height: 700,
+    viewport: { width: 1280, height: 800 } }, async (page, frame, errors) => {
     await frame.click('#console');
     // Keys go to the page, which passes them to the focused field in the frame.
     await convert({ evaluate: (...args) => frame.evaluate(...args), keyboard: page.keyboard },
       conversions[1]);
     assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-    parent.closeAllConnections();
-    parent.close();
-  }
+  });
 }
 
 // A line typed and sent before the page's script runs (the server holds it back) is answered once

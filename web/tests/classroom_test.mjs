@@ -7,11 +7,10 @@
 // Usage: [ONLY=TEXT] node classroom_test.mjs SITE_DIR OUTPUT_DIR
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
-import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import {
-  answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt,
+  answer, axe_violations, chromium_args, chromium_path, in_another_site, log_text, main_prompt,
   no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt, wait_for_text, wait_until,
 } from './browser_kit.mjs';
 
@@ -234,18 +233,8 @@ async function figure_in_reach(browser, url) {
   assert.deepEqual(errors, []);
   await context.close();
 
-  const parent = createServer((request, response) => {
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end('<!doctype html>'
-      + '<html lang="de"><title>Lernplattform</title><iframe src="' + url + '" '
-      + 'title="Entfernungen" width="1000" height="600"></iframe></html>');
-  });
-  await new Promise((resolve) => parent.listen(0, '127.0.0.1', resolve));
-  const framed = await browser.newContext({ viewport: { width: 1100, height: 700 } });
-  try {
-    const outer = await framed.newPage();
-    await outer.goto(`http://127.0.0.1:${parent.address().port}/`);
-    const frame = outer.frames().find((f) => f.url().startsWith(url));
-    await wait_for_prompt(frame, main_prompt);
+  await in_another_site(browser, url, { width: 1000, height: 600,
+    viewport: { width: 1100, height: 700 } }, async (outer, frame) => {
     await frame.click('#console');
     await outer.keyboard.type('1 1 2\n');
     await wait_for_prompt(frame, km_question);
@@ -256,11 +245,7 @@ async function figure_in_reach(browser, url) {
         beside: box.left > window.innerWidth / 3, mark: mark !== undefined };
     });
     assert.deepEqual(seen, { figure: true, beside: true, mark: true });
-  } finally {
-    await framed.close();
-    parent.closeAllConnections();
-    parent.close();
-  }
+  });
 }
 
 await mkdir(output, { recursive: true });
