@@ -34,7 +34,8 @@ function month_note(facts) {
   const month_days = facts.units_km[5] / day;
   const year_days = facts.units_km[6] / day;
   return `Ein Lichtmonat ist hier die Strecke, die das Licht in ${decimal(month_days, 0)} Tagen `
-    + `zurücklegt; zwölf davon sind ${decimal(12 * month_days, 0)} Tage, weniger als ein Lichtjahr `
+    + `zurücklegt; zwölf davon sind ${decimal(12 * month_days, 0)} Tage, weniger als ein `
+    + `${singular(facts.light_units.at(-1).unit)} `
     + `mit ${decimal(year_days, 4)} Tagen.`;
 }
 
@@ -46,7 +47,7 @@ function beyond_words(km, facts) {
   }
   if (light_years > MILKY_WAY_LIGHT_YEARS) {
     return ` Das ist weiter, als die Milchstraße breit ist (etwa ${decimal(MILKY_WAY_LIGHT_YEARS, 0)}`
-      + ' Lichtjahre), weit jenseits der Leiter.';
+      + ` ${facts.light_units.at(-1).unit}), weit jenseits der Leiter.`;
   }
   return '';
 }
@@ -61,9 +62,10 @@ export function caption(view, facts, km) {
       const years = program_figure(view.light_years);
       const star = facts.stars.find((entry) => entry.name === view.name);
       const apart = star && measured_apart(star);
-      const today = apart ? ` laut Programm; heute gemessen ${measured_text(apart)} Lichtjahre.`
+      const year_unit = facts.light_units.at(-1).unit;
+      const today = apart ? ` laut Programm; heute gemessen ${measured_text(apart)} ${year_unit}.`
         + ' Laut Programm' : ',';
-      return `${view.name}: ${years} Lichtjahre${in_km}${today} rund `
+      return `${view.name}: ${years} ${year_unit}${in_km}${today} rund `
         + `${times.includes(' ') ? `${times} Mal` : `${times}-mal`} so weit wie die Sonne. `
         + `Das Licht von ${view.name}, das Sie heute sehen, ist ${years.replace(/,0$/, '')} Jahre `
         + 'alt.';
@@ -74,8 +76,8 @@ export function caption(view, facts, km) {
       const at = (years) => facts.stars.filter((star) => star.light_years === years)
         .map((star) => star.name);
       return `Alle ${facts.stars.length} Sterne der Liste, von ${named(at(nearest))} `
-        + `(${decimal(nearest, 1)} Lichtjahre) bis ${named(at(farthest))} `
-        + `(${decimal(farthest, 1)} Lichtjahre).`;
+        + `(${decimal(nearest, 1)} ${facts.light_units.at(-1).unit}) bis ${named(at(farthest))} `
+        + `(${decimal(farthest, 1)} ${facts.light_units.at(-1).unit}).`;
     }
     case 'planet_list': {
       const [first, last] = [facts.planets[0], facts.planets.at(-1)];

@@ -178,7 +178,8 @@ export function star_ladder_items(view, facts) {
     const item = { name: star.name, km: star.light_years * facts.light_year_km, kind: 'star',
       text: star.name, measured };
     if (view.kind === 'star' && view.name === star.name) {
-      return { ...item, current: true, detail: `${program_figure(view.light_years)} Lichtjahre` };
+      return { ...item, current: true,
+        detail: `${program_figure(view.light_years)} ${facts.light_units.at(-1).unit}` };
     }
     if (view.kind === 'star_list') {
       return { ...item, text: `${star.name} · ${decimal(star.light_years, 1)} Lj` };
