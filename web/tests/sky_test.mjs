@@ -100,6 +100,13 @@ async function from_above(browser, url, width, height, scheme) {
     hasTouch: phone, isMobile: phone });
   const { page, errors } = await open_page(context, url);
   assert.equal(await page.getAttribute('#sky-date', 'type'), 'date');
+  if (phone) {
+    // One activation of a link named for the view brings its date field into view.
+    await page.getByRole('link', { name: 'Zum Sonnensystem von oben' }).click();
+    const field = await page.evaluate(() => document.getElementById('sky-date')
+      .getBoundingClientRect().top);
+    assert.ok(field >= 0 && field < height, `the date field at ${field} px`);
+  }
   await page.click('#console');
   // The Earth and Mars, asked of the program: the pair marked in the view.
   await answer(page, '2 1 3 4 1');
