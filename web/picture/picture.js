@@ -58,6 +58,10 @@ export function open_picture(elements, data, orbits_file) {
       draw_ladder(elements.ladder, width, facts.scale, ladder_items(view, facts));
       draw_ladder(elements.star_ladder, width, facts.star_scale, star_ladder_items(view, facts),
         STAR_DECADE);
+      // On a projector the figure is too large to see whole: a new star is brought into view.
+      if (fresh && view.kind === 'star' && document.documentElement.classList.contains('projector')) {
+        elements.star_ladder.querySelector('[aria-current]')?.scrollIntoView({ block: 'center' });
+      }
     }
     fresh = false;
   }
