@@ -1,5 +1,5 @@
 // The filter that drops the worker's copy of the first screen, fed the worker's output in the
-// pieces each case gives. Run: node --test web/src/first_screen_test.js
+// pieces each case gives. Run: node --test web/page/first_screen_test.js
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { without_first_screen } from './first_screen.js';

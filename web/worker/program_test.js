@@ -2,7 +2,7 @@
 // worker feeds it: every golden transcript must come out byte for byte, as from the program that
 // the other tests run. The page's copy sees a terminal, so its output starts with a screen clear
 // and writes its "ä" in UTF-8; those two are turned back before the comparison.
-// Run: PAGE_PROGRAM=entfernungen-page.wasm node --test web/src/program_test.js
+// Run: PAGE_PROGRAM=entfernungen-page.wasm node --test web/worker/program_test.js
 import assert from 'node:assert/strict';
 import { readFile, readdir } from 'node:fs/promises';
 import { test } from 'node:test';
