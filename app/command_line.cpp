@@ -1,4 +1,5 @@
-// The command line: --help, --version, "--", and the message for anything else.
+// The command line: --help, --version, --heute, --datum, "--", and the messages for a wrong argument
+// or date.
 #include "app/command_line.hpp"
 
 #include <cstdio>
