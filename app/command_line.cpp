@@ -1,5 +1,5 @@
-// The command line: --help, --version, --heute, --datum, "--", and the messages for a wrong argument
-// or date.
+// The command line: --help, --version, --heute, --datum, "--", and the messages for a wrong
+// argument or date.
 #include "app/command_line.hpp"
 
 #include <cstdio>
