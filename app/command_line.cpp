@@ -2,7 +2,6 @@
 // argument or date.
 #include "app/command_line.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "app/shown_argument.hpp"
@@ -20,14 +19,6 @@ namespace {
 constexpr std::string_view date_option = "--datum";
 constexpr std::string_view more_information = "Weitere Informationen mit 'entfernungen --help'.\n";
 
-// "JJJJ-MM-TT" of a day.
-std::string iso_date(std::chrono::year_month_day day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return text;
-}
-
 void report_bad_date(streams& io, std::string_view date, date_problem problem) {
   std::string message(message_prefix);
   if (date.empty()) {
@@ -44,9 +35,9 @@ void report_bad_date(streams& io, std::string_view date, date_problem problem) {
     message += "'";
     if (problem == date_problem::out_of_range) {
       message += " liegt nicht zwischen ";
-      message += iso_date(first_orbit_day);
+      message += iso_day(first_orbit_day);
       message += " und ";
-      message += iso_date(last_orbit_day);
+      message += iso_day(last_orbit_day);
     }
     message += "\n";
   }
@@ -130,7 +121,7 @@ std::optional<std::chrono::year_month_day> chosen_day(streams& io, const command
   if (command.kind == command_kind::today) {
     const std::chrono::year_month_day today = utc_day(now);
     if (check_orbit_range(today) != date_problem::none) {
-      report_bad_date(io, iso_date(today), date_problem::out_of_range);
+      report_bad_date(io, iso_day(today), date_problem::out_of_range);
       return std::nullopt;
     }
     return today;

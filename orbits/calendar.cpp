@@ -2,6 +2,7 @@
 #include "orbits/calendar.hpp"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 
@@ -37,6 +38,13 @@ date_reading read_iso_date(std::string_view text) {
     return {{}, date_problem::no_such_day};
   }
   return {date, check_orbit_range(date)};
+}
+
+std::string iso_day(std::chrono::year_month_day day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
 }
 
 date_problem check_orbit_range(std::chrono::year_month_day day) {

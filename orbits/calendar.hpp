@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 // The range of the orbital elements.
@@ -22,6 +23,9 @@ struct date_reading {
   std::chrono::year_month_day day{};
   date_problem problem = date_problem::none;
 };
+
+// "JJJJ-MM-TT" of a day.
+std::string iso_day(std::chrono::year_month_day day);
 
 // `text` as a day of the orbits' range, or what is wrong with it.
 date_reading read_iso_date(std::string_view text);

@@ -1,9 +1,7 @@
 // The day of the view from above: read from and written to the date field ("JJJJ-MM-TT"), moved
-// by days, months and years, and held to the orbits' range. Days are calendar days; the figures are
-// for 0 h UTC of each, as on the command line.
-
-export const FIRST_DAY = { year: 1800, month: 1, day: 1 };
-export const LAST_DAY = { year: 2050, month: 12, day: 31 };
+// by days, months and years, and held to the orbits' range (`range`: { first, last } as days, from
+// the program's page data). Days are calendar days; the figures are for 0 h UTC of each, as on the
+// command line.
 
 const as_time = ({ year, month, day }) => Date.UTC(year, month - 1, day);
 const from_time = (time) => {
@@ -24,25 +22,26 @@ export function read_day(value) {
 }
 
 // The day held to the range.
-export function in_range(day) {
-  const time = Math.min(Math.max(as_time(day), as_time(FIRST_DAY)), as_time(LAST_DAY));
+export function in_range(day, range) {
+  const time = Math.min(Math.max(as_time(day), as_time(range.first)), as_time(range.last));
   return from_time(time);
 }
 
 // The day `count` days, months or years on (back where negative); a month or year on from the
 // 31st is the month's last day.
-export function step_day(day, unit, count) {
+export function step_day(day, unit, count, range) {
   if (unit === 'day') {
-    return in_range(from_time(as_time(day) + count * 86400000));
+    return in_range(from_time(as_time(day) + count * 86400000), range);
   }
   const months = (day.year * 12 + day.month - 1) + (unit === 'month' ? count : 12 * count);
   const year = Math.floor(months / 12);
   const month = months % 12 + 1;
   const last = new Date(Date.UTC(year, month, 0)).getUTCDate();
-  return in_range({ year, month, day: Math.min(day.day, last) });
+  return in_range({ year, month, day: Math.min(day.day, last) }, range);
 }
 
 // The person's local date today.
-export function local_today(now = new Date()) {
-  return in_range({ year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() });
+export function local_today(range, now = new Date()) {
+  return in_range({ year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() },
+    range);
 }

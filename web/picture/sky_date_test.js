@@ -4,6 +4,8 @@ import { test } from 'node:test';
 import { in_range, iso_day, local_today, read_day, step_day } from './sky_date.js';
 
 const day = (text) => read_day(text);
+// The orbits' range, as the program's page data gives it.
+const range = { first: day('1800-01-01'), last: day('2050-12-31') };
 
 test('steps of days, months and years, held to 1800 to 2050', () => {
   for (const [from, unit, count, to] of [
@@ -21,7 +23,7 @@ test('steps of days, months and years, held to 1800 to 2050', () => {
     ['2050-12-31', 'year', 1, '2050-12-31'],
     ['2050-06-30', 'year', 1, '2050-12-31'],
   ]) {
-    assert.equal(iso_day(step_day(day(from), unit, count)), to, `${from} ${count} ${unit}`);
+    assert.equal(iso_day(step_day(day(from), unit, count, range)), to, `${from} ${count} ${unit}`);
   }
 });
 
@@ -29,7 +31,7 @@ test('the field\'s value, the range and today', () => {
   assert.deepEqual(read_day('2025-01-16'), { year: 2025, month: 1, day: 16 });
   assert.equal(read_day(''), null);
   assert.equal(read_day('16.01.2025'), null);
-  assert.equal(iso_day(in_range(day('1700-05-05'))), '1800-01-01');
-  assert.equal(iso_day(in_range(day('2099-05-05'))), '2050-12-31');
-  assert.equal(iso_day(local_today(new Date(2026, 11, 14, 23, 30))), '2026-12-14');
+  assert.equal(iso_day(in_range(day('1700-05-05'), range)), '1800-01-01');
+  assert.equal(iso_day(in_range(day('2099-05-05'), range)), '2050-12-31');
+  assert.equal(iso_day(local_today(range, new Date(2026, 11, 14, 23, 30))), '2026-12-14');
 });

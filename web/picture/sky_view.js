@@ -23,7 +23,9 @@ const LAPSE_DAYS = 2;
 // svg, text }; facts: picture_facts; orbits: a promise of load_orbits.
 export function open_sky_view(elements, facts, orbits_promise) {
   let orbits = null;
-  let day = local_today();
+  const range = { first: read_day(facts.orbit_days.first),
+    last: read_day(facts.orbit_days.last) };
+  let day = local_today(range);
   let width = 0;
   let pair = null;        // the asked pair: { kind, near, far, ... }
   let marks = new Map();  // body index -> its circle and label, for the time-lapse
@@ -38,9 +40,10 @@ export function open_sky_view(elements, facts, orbits_promise) {
   const centuries = () => orbits.centuries(day.year, day.month, day.day);
   const on_screen = (position) => ({ x: width / 2 + position.x * scale(),
     y: width / 2 - position.y * scale() });
-  const shown = (body) => body === sun
-    || Math.hypot(orbits.position(body, centuries()).x, orbits.position(body, centuries()).y)
-      <= EXTENTS[zoom()];
+  // Every body's heliocentric position at `time`, the Sun's at the origin; a body is shown where
+  // the magnification reaches it.
+  const positions_at = (time) => names.map((_, body) => orbits.position(body, time));
+  const shown = (position) => Math.hypot(position.x, position.y) <= EXTENTS[zoom()];
 
   function orbit_path(body, time) {
     const points = [];
@@ -58,11 +61,10 @@ export function open_sky_view(elements, facts, orbits_promise) {
     return [names.indexOf(pair.near), pair.kind === 'sun' ? sun : names.indexOf(pair.far)];
   }
 
-  // Moves the bodies and the pair's line to the day, and says it.
-  function place() {
-    const time = centuries();
+  // Moves the bodies and the pair's line to their positions at `time`, and says it.
+  function place(time, positions = positions_at(time)) {
     for (const [body, { mark, label }] of marks) {
-      const { x, y } = on_screen(orbits.position(body, time));
+      const { x, y } = on_screen(positions[body]);
       mark.setAttribute('cx', x.toFixed(2));
       mark.setAttribute('cy', y.toFixed(2));
       label?.setAttribute('x', (x + 7).toFixed(1));
@@ -101,22 +103,17 @@ export function open_sky_view(elements, facts, orbits_promise) {
     svg.setAttribute('height', `${width}`);
     svg.setAttribute('viewBox', `0 0 ${width} ${width}`);
     const time = centuries();
+    const positions = positions_at(time);
+    const bodies = names.map((_, body) => body).filter((body) => shown(positions[body]));
     const current = new Set(pair_bodies());
     marks = new Map();
     pair_line = current.size === 2
       ? svg_element('line', { class: 'pair-line' }, undefined, svg) : null;
-    names.forEach((name, body) => {
-      if (!shown(body)) {
-        return;
-      }
-      if (body !== sun) {
-        svg_element('path', { class: 'orbit', d: orbit_path(body, time) }, undefined, svg);
-      }
-    });
-    names.forEach((name, body) => {
-      if (!shown(body)) {
-        return;
-      }
+    for (const body of bodies.filter((shown_body) => shown_body !== sun)) {
+      svg_element('path', { class: 'orbit', d: orbit_path(body, time) }, undefined, svg);
+    }
+    for (const body of bodies) {
+      const name = names[body];
       const group = svg_element('g', { class: current.has(body) ? 'body current' : 'body' },
         undefined, svg);
       const mark = svg_element('circle', { 'data-body': name, r: body === sun ? 6
@@ -130,22 +127,20 @@ export function open_sky_view(elements, facts, orbits_promise) {
         || (body !== sun && (zoom() === 'inner' || facts.bodies[body].km > OUTER_KM));
       const label = labelled ? svg_element('text', {}, name, group) : null;
       marks.set(body, { mark, label });
-    });
-    elements.date.value = iso_day(day);
-    place();
+    }
+    place(time, positions);
   }
 
+  // To another day, drawn anew.
   function go_to(next) {
     day = next;
     elements.date.value = iso_day(day);
-    if (orbits) {
-      place();
-    }
+    draw();
   }
 
   function lapse(previous_year) {
     performance.mark('entfernungen-sky-frame-start');
-    const next = step_day(day, 'day', LAPSE_DAYS);
+    const next = step_day(day, 'day', LAPSE_DAYS, range);
     if (iso_day(next) === iso_day(day)) {
       stop_lapse();
       return;
@@ -156,7 +151,7 @@ export function open_sky_view(elements, facts, orbits_promise) {
     if (day.year !== previous_year) {
       draw();
     } else {
-      place();
+      place(centuries());
     }
     performance.measure('entfernungen-sky-frame', 'entfernungen-sky-frame-start');
     lapse_frame = requestAnimationFrame(() => lapse(day.year));
@@ -168,22 +163,20 @@ export function open_sky_view(elements, facts, orbits_promise) {
     elements.lapse.setAttribute('aria-pressed', 'false');
   }
 
-  elements.date.min = '1800-01-01';
-  elements.date.max = '2050-12-31';
+  elements.date.min = facts.orbit_days.first;
+  elements.date.max = facts.orbit_days.last;
   elements.date.value = iso_day(day);
   elements.date.addEventListener('change', () => {
     const chosen = read_day(elements.date.value);
     if (chosen) {
       stop_lapse();
-      go_to(step_day(chosen, 'day', 0));
-      draw();
+      go_to(step_day(chosen, 'day', 0, range));
     }
   });
   for (const button of elements.steps) {
     button.addEventListener('click', () => {
       stop_lapse();
-      go_to(step_day(day, button.dataset.unit, Number(button.dataset.count)));
-      draw();
+      go_to(step_day(day, button.dataset.unit, Number(button.dataset.count), range));
     });
   }
   for (const radio of elements.zooms) {

@@ -28,6 +28,8 @@ export function picture_facts(data) {
   return {
     stars: data.stars,
     bodies: data.planets,
+    // The days the orbits are given for, "JJJJ-MM-TT".
+    orbit_days: data.orbit_days,
     sun,
     planets,
     light_units: data.light_units,

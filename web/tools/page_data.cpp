@@ -1,9 +1,9 @@
-// Writes, as JSON, what the web page takes from the program: the tables (the stars with their
-// distances in light-years, the float widened as the program widens it; the planets and the Sun
-// with their mean distances from the Sun and their kinds; the light units with the kilometres of
-// one unit, computed as the program computes them) and the fixed texts of its answers and prompts,
-// by which the page reads the answers from the program's output. The build and the page's tests run
-// it, so that the page holds no second copy of any figure or text.
+// Writes, as JSON, what the web page takes from the program: the days of the orbits, the tables
+// (the stars with their distances in light-years, the float widened as the program widens it; the
+// planets and the Sun with their mean distances from the Sun and their kinds; the light units with
+// the kilometres of one unit, computed as the program computes them) and the fixed texts of its
+// answers and prompts, by which the page reads the answers from the program's output. The build and
+// the page's tests run it, so that the page holds no second copy of any figure or text.
 #include <cstdio>
 #include <string_view>
 
@@ -11,6 +11,7 @@
 #include "light/light_texts.hpp"
 #include "light/light_unit_table.hpp"
 #include "light/light_units.hpp"
+#include "orbits/calendar.hpp"
 #include "platform/streams.hpp"
 #include "solar/planet_table.hpp"
 #include "solar/planet_texts.hpp"
@@ -160,6 +161,10 @@ int main() {
     std::printf("\"km\":");
     write_number(light_amount_to_km(row.factors, 1));
   });
+  // The days the orbits are given for, as "JJJJ-MM-TT".
+  std::printf(",\"orbit_days\":{");
+  write_field("first", iso_day(first_orbit_day));
+  write_field("last", iso_day(last_orbit_day), "}");
   std::printf(",\"texts\":{");
   const char* separator = "";
   for (const named_text& text : texts) {
