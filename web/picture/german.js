@@ -105,8 +105,9 @@ export function duration(seconds, year) {
 }
 
 // A light time as the program gives it (whole hours and minutes, the seconds), to a tenth of a
-// second: "9 Stunden, 38 Minuten und 4,0 Sekunden"; hours and minutes only where not 0.
-export function light_time(time) {
+// second: "9 Stunden, 38 Minuten und 4,0 Sekunden"; hours and minutes only where not 0. With
+// `decimals` 0, whole seconds: "8 Minuten und 51 Sekunden", "1 Sekunde".
+export function light_time(time, decimals = 1) {
   const parts = [];
   if (time.hours !== 0) {
     parts.push(`${time.hours} ${time.hours === 1 ? 'Stunde' : 'Stunden'}`);
@@ -114,7 +115,8 @@ export function light_time(time) {
   if (time.hours !== 0 || time.minutes !== 0) {
     parts.push(`${time.minutes} ${time.minutes === 1 ? 'Minute' : 'Minuten'}`);
   }
-  const seconds = `${decimal(time.seconds, 1)} Sekunden`;
+  const seconds = decimals === 0 && time.seconds === 1 ? '1 Sekunde'
+    : `${decimal(time.seconds, decimals)} Sekunden`;
   return parts.length === 0 ? seconds : `${parts.join(', ')} und ${seconds}`;
 }
 

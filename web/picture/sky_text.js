@@ -1,6 +1,6 @@
 // The words of the view from above: the day as Germans write it, the distance of the asked pair on
 // that day with its light time, and the program's own figures as the range.
-import { large_number } from './german.js';
+import { large_number, light_time } from './german.js';
 
 // "14.12.2026" of { year, month, day }.
 export function german_day({ year, month, day }) {
@@ -11,19 +11,8 @@ export function german_day({ year, month, day }) {
 // "8 Minuten und 51 Sekunden", "1 Stunde, 15 Minuten und 38 Sekunden": whole seconds.
 export function light_words(seconds) {
   const whole = Math.round(seconds);
-  const hours = Math.floor(whole / 3600);
-  const minutes = Math.floor(whole / 60) % 60;
-  const rest = whole % 60;
-  const unit = (count, one, many) => `${count} ${count === 1 ? one : many}`;
-  const parts = [];
-  if (hours > 0) {
-    parts.push(unit(hours, 'Stunde', 'Stunden'));
-  }
-  if (hours > 0 || minutes > 0) {
-    parts.push(unit(minutes, 'Minute', 'Minuten'));
-  }
-  const said = unit(rest, 'Sekunde', 'Sekunden');
-  return parts.length === 0 ? said : `${parts.join(', ')} und ${said}`;
+  return light_time({ hours: Math.floor(whole / 3600), minutes: Math.floor(whole / 60) % 60,
+    seconds: whole % 60 }, 0);
 }
 
 // What the view says of the asked pair on `day`: names, the day's km and light seconds, and the
