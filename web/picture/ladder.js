@@ -14,7 +14,7 @@ const LINE = 14;     // a label's line
 
 // A star's distance as measured today, where it differs from the program's: a hollow mark (a bar
 // for a range) on the axis, joined to the star's own mark by a bracket on the axis's left.
-function draw_measured(svg, group, axis, y, item, y_of) {
+function draw_measured(group, axis, y, item, y_of) {
   const low = y_of(item.measured.low_km);
   const high = y_of(item.measured.high_km);
   const middle = (low + high) / 2;
@@ -74,7 +74,7 @@ export function draw_ladder(svg, width, scale, items, decade = DECADE) {
       mark.setAttribute('aria-current', 'true');
     }
     if (item.measured) {
-      draw_measured(svg, group, axis, y, item, y_of);
+      draw_measured(group, axis, y, item, y_of);
     }
     if (!label_y.has(item)) {
       return;
