@@ -55,7 +55,6 @@ const handlers = {
       }
     }
     program.type(`${text}\n`);
-    run_lines.push(text);
   },
   end_of_input(text) {
     if (program.running()) {
@@ -75,7 +74,6 @@ const handlers = {
       program.start();
     }
     program.type(text);
-    run_lines.push(...text.split('\n').slice(0, -1));
   },
 };
 
@@ -124,6 +122,11 @@ program = open_program(program_console, {
   on_answer: show_answer,
   on_first_read: keep_for_offline,
   on_end: ended,
+  // Every whole line the program gets, however it came (typed, pasted, from the address, or
+  // carried into a new run), for the link to an answer.
+  on_typed(text) {
+    run_lines.push(...text.split('\n').slice(0, -1));
+  },
 });
 program.start();
 performance.mark('entfernungen-first-prompt');

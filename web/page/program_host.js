@@ -12,10 +12,12 @@ const encoder = new TextEncoder();
 // con: the page's console; first_screen: the bytes the program writes before its first read;
 // worker_file, wasm_file: the build's files; reading: the program's texts and light units' names
 // (page data), by which the worker reads the answers; on_start(), on_answer(answer) (answers.js),
-// on_first_read(), on_end(failure):
-// what the page does then (failure: null, or what went wrong, in German).
+// on_first_read(), on_end(failure), on_typed(text): what the page does then (failure: null, or
+// what went wrong, in German; text: input given to the program, lines typed after its end among
+// it).
 export function open_program(con, {
   first_screen, worker_file, wasm_file, reading, on_start, on_answer, on_first_read, on_end,
+  on_typed,
 }) {
   const wasm_url = new URL(wasm_file, location.href).href;
   const first_text = new TextDecoder().decode(first_screen);
@@ -108,6 +110,7 @@ export function open_program(con, {
       return;
     }
     con.echo(text);
+    on_typed(text);
     if (echoed_ahead !== null) {
       echoed_ahead += text;
     }

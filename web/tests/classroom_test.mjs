@@ -6,12 +6,10 @@
 // 320 px phone, and the way out of the planet selection, which keeps the last answer.
 // Usage: [ONLY=TEXT] node classroom_test.mjs SITE_DIR OUTPUT_DIR
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
 import {
-  answer, axe_violations, chromium_args, chromium_path, in_another_site, log_text, main_prompt,
-  no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt, wait_for_text, wait_until,
+  answer, axe_violations, in_another_site, log_text, main_prompt, no_sideways_scrolling, open_page,
+  run_checks, wait_for_prompt, wait_for_text, wait_until,
 } from './browser_kit.mjs';
 
 const [site, output] = process.argv.slice(2);
@@ -129,6 +127,9 @@ async function nothing_lost(browser, url) {
     .includes('0.000017 Lichtsekunden\n') && log.endsWith(main_prompt));
   assert.ok(text.startsWith('*'.repeat(54)), 'the new run starts on an empty log');
   assert.ok(text.includes(`${km_prompt.slice(-4)}`) || text.includes('3 2 5'), text);
+  // The link to the new run's answer types the lines that the new run got.
+  await page.click('#link-button');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${url}?eingabe=3+2+5`);
   assert.deepEqual(errors, []);
   await context.close();
 }
@@ -248,33 +249,22 @@ async function figure_in_reach(browser, url) {
   });
 }
 
-await mkdir(output, { recursive: true });
-const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
-const { check, failed } = open_checks();
-try {
-  await serving(site, async (url) => {
-    await check('tapping at 390 px, light', () => tapping(browser, url,
-      { width: 390, height: 844 }, 'light'));
-    await check('tapping at 1280 px, dark', () => tapping(browser, url,
-      { width: 1280, height: 800 }, 'dark'));
-    await check('tapping at 320 px, dark', () => tapping(browser, url,
-      { width: 320, height: 640 }, 'dark'));
-    await check('tapping at 1280 px, light', () => tapping(browser, url,
-      { width: 1280, height: 800 }, 'light'));
-    await check('decimal comma', () => decimal_comma(browser, url));
-    await check('worksheet link', () => worksheet_link(browser, url));
-    await check('nothing typed is lost', () => nothing_lost(browser, url));
-    await check('huge figures at 320 px', () => huge_figures(browser, url));
-    await check('the way out keeps the answer', () => cancel_keeps_answer(browser, url));
-    await check('projector at 1920 px, light', () => projector(browser, url, 'light'));
-    await check('projector at 1920 px, dark', () => projector(browser, url, 'dark'));
-    await check('the figure in reach on a phone and in a frame', () => figure_in_reach(browser,
-      url));
-  });
-} finally {
-  await browser.close();
-}
-if (failed().length > 0) {
-  console.log(`${failed().length} failed: ${failed().join('; ')}`);
-  process.exit(1);
-}
+await run_checks(site, output, async ({ browser, url, check }) => {
+  await check('tapping at 390 px, light', () => tapping(browser, url,
+    { width: 390, height: 844 }, 'light'));
+  await check('tapping at 1280 px, dark', () => tapping(browser, url,
+    { width: 1280, height: 800 }, 'dark'));
+  await check('tapping at 320 px, dark', () => tapping(browser, url,
+    { width: 320, height: 640 }, 'dark'));
+  await check('tapping at 1280 px, light', () => tapping(browser, url,
+    { width: 1280, height: 800 }, 'light'));
+  await check('decimal comma', () => decimal_comma(browser, url));
+  await check('worksheet link', () => worksheet_link(browser, url));
+  await check('nothing typed is lost', () => nothing_lost(browser, url));
+  await check('huge figures at 320 px', () => huge_figures(browser, url));
+  await check('the way out keeps the answer', () => cancel_keeps_answer(browser, url));
+  await check('projector at 1920 px, light', () => projector(browser, url, 'light'));
+  await check('projector at 1920 px, dark', () => projector(browser, url, 'dark'));
+  await check('the figure in reach on a phone and in a frame', () => figure_in_reach(browser,
+    url));
+});
