@@ -2,9 +2,10 @@
 // on it, typing as a person does, opening the page, axe-core's run, serving the site, and the
 // checks with their report.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { mkdir, readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { createServer } from 'node:http';
+import { chromium } from 'playwright-core';
 import { serve } from '../tools/serve.mjs';
 
 export const chromium_path = process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -157,5 +158,23 @@ export async function in_another_site(browser, url, { width, height, viewport },
     await context.close();
     parent.closeAllConnections();
     parent.close();
+  }
+}
+
+// A suite of checks in headless Chromium on the site: run({ browser, url, check }) with the site
+// served on a free port; the screenshots' folder `output` is made first. Says which checks failed,
+// and ends the process with status 1 if any did.
+export async function run_checks(site, output, run) {
+  await mkdir(output, { recursive: true });
+  const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
+  const { check, failed } = open_checks();
+  try {
+    await serving(site, (url) => run({ browser, url, check }));
+  } finally {
+    await browser.close();
+  }
+  if (failed().length > 0) {
+    console.log(`${failed().length} failed: ${failed().join('; ')}`);
+    process.exit(1);
   }
 }

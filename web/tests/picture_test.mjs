@@ -14,12 +14,10 @@
 // Screenshots go into the output folder.
 // Usage: [ONLY=TEXT] node picture_test.mjs SITE_DIR OUTPUT_DIR
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
 import {
-  answer, axe_violations, chromium_args, chromium_path, log_text, main_prompt,
-  no_sideways_scrolling, open_checks, open_page, serving, wait_for_prompt, wait_until,
+  answer, axe_violations, log_text, main_prompt, no_sideways_scrolling, open_page, run_checks,
+  wait_for_prompt, wait_until,
 } from './browser_kit.mjs';
 
 const [site, output] = process.argv.slice(2);
@@ -463,25 +461,14 @@ async function script_missing(browser, url) {
   await context.close();
 }
 
-await mkdir(output, { recursive: true });
-const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
-const { check, failed } = open_checks();
-try {
-  await serving(site, async (url) => {
-    await check('picture, desktop, light', () => desktop(browser, url, 'light'));
-    await check('picture, desktop, dark', () => desktop(browser, url, 'dark'));
-    await check('picture, phone 320x640', () => phone(browser, url, 320, 640));
-    await check('picture, phone 390x844', () => phone(browser, url, 390, 844));
-    await check('picture, reduced motion', () => reduced_motion(browser, url));
-    await check('picture, its script missing', () => script_missing(browser, url));
-    await check('picture, measured distances', () => measured_distances(browser, url));
-    await check('picture, solar labels at 1280 px', () => solar_labels(browser, url, 1280));
-    await check('picture, solar labels at 390 px', () => solar_labels(browser, url, 390));
-  });
-} finally {
-  await browser.close();
-}
-if (failed().length > 0) {
-  console.log(`${failed().length} failed: ${failed().join('; ')}`);
-  process.exit(1);
-}
+await run_checks(site, output, async ({ browser, url, check }) => {
+  await check('picture, desktop, light', () => desktop(browser, url, 'light'));
+  await check('picture, desktop, dark', () => desktop(browser, url, 'dark'));
+  await check('picture, phone 320x640', () => phone(browser, url, 320, 640));
+  await check('picture, phone 390x844', () => phone(browser, url, 390, 844));
+  await check('picture, reduced motion', () => reduced_motion(browser, url));
+  await check('picture, its script missing', () => script_missing(browser, url));
+  await check('picture, measured distances', () => measured_distances(browser, url));
+  await check('picture, solar labels at 1280 px', () => solar_labels(browser, url, 1280));
+  await check('picture, solar labels at 390 px', () => solar_labels(browser, url, 390));
+});

@@ -8,12 +8,9 @@
 // With --measure: the time-lapse's script time per frame at a fourfold slower processor.
 // Usage: [ONLY=TEXT] node sky_test.mjs SITE_DIR OUTPUT_DIR [--measure]
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
 import {
-  answer, axe_violations, chromium_args, chromium_path, no_sideways_scrolling,
-  open_checks, open_page, serving, wait_for_prompt, wait_until,
+  answer, axe_violations, no_sideways_scrolling, open_page, run_checks, wait_for_prompt, wait_until,
 } from './browser_kit.mjs';
 
 const [site, output, mode] = process.argv.slice(2);
@@ -178,23 +175,12 @@ async function measure_lapse(browser, url) {
   await context.close();
 }
 
-await mkdir(output, { recursive: true });
-const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_args });
-const { check, failed } = open_checks();
-try {
-  await serving(site, async (url) => {
-    if (mode === '--measure') {
-      await measure_lapse(browser, url);
-      return;
-    }
-    await check('from above, 1280 px, light', () => from_above(browser, url, 1280, 900, 'light'));
-    await check('from above, 390 px, dark', () => from_above(browser, url, 390, 844, 'dark'));
-    await check('from above, 320 px, light', () => from_above(browser, url, 320, 640, 'light'));
-  });
-} finally {
-  await browser.close();
-}
-if (failed().length > 0) {
-  console.log(`${failed().length} failed: ${failed().join('; ')}`);
-  process.exit(1);
-}
+await run_checks(site, output, async ({ browser, url, check }) => {
+  if (mode === '--measure') {
+    await measure_lapse(browser, url);
+    return;
+  }
+  await check('from above, 1280 px, light', () => from_above(browser, url, 1280, 900, 'light'));
+  await check('from above, 390 px, dark', () => from_above(browser, url, 390, 844, 'dark'));
+  await check('from above, 320 px, light', () => from_above(browser, url, 320, 640, 'light'));
+});
