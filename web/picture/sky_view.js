@@ -14,10 +14,18 @@ const PATH_POINTS = 96;
 // The largest distance from the Sun that each magnification shows, in AU: Pluto's aphelion, and
 // a little beyond Mars's.
 const EXTENTS = { all: 50, inner: 1.75 };
-// The mean distance from the Sun beyond which bodies are named at full view: past Mars.
-const OUTER_KM = 700000000;
+// A label's place beside its mark, its height, and the room it keeps from the drawing's edge.
+const LABEL_OFFSET = 7;
+const LABEL_HEIGHT = 12;
+const EDGE = 2;
 // Days of the time-lapse per frame.
 const LAPSE_DAYS = 2;
+
+function set_if_changed(element, name, value) {
+  if (element.getAttribute(name) !== value) {
+    element.setAttribute(name, value);
+  }
+}
 
 // elements: { section, date, steps (buttons with data-unit and data-count), lapse, zooms (radios),
 // svg, text }; facts: picture_facts; orbits: a promise of load_orbits.
@@ -54,6 +62,21 @@ export function open_sky_view(elements, facts, orbits_promise) {
     return `M${points.join('L')}Z`;
   }
 
+  // For a new pair: the inner planets magnified where both lie within them, else all bodies, so
+  // that the pair can be told apart.
+  function choose_zoom() {
+    if (!orbits) {
+      return;
+    }
+    const time = centuries();
+    const inner = pair_bodies().every((body) => {
+      const { x, y } = orbits.position(body, time);
+      return Math.hypot(x, y) <= EXTENTS.inner;
+    });
+    const wanted = inner ? 'inner' : 'all';
+    elements.zooms.find((radio) => radio.value === wanted).checked = true;
+  }
+
   function pair_bodies() {
     if (!pair) {
       return [];
@@ -61,15 +84,40 @@ export function open_sky_view(elements, facts, orbits_promise) {
     return [names.indexOf(pair.near), pair.kind === 'sun' ? sun : names.indexOf(pair.far)];
   }
 
+  // Puts each label beside its mark (to the left where the right has no room) and hides those that
+  // would cover a label already placed: the asked pair's first, then from the outside in.
+  function place_labels(at) {
+    const placed = [];
+    const order = [...marks.entries()].filter(([, entry]) => entry.label)
+      .sort(([a, first], [b, second]) => (second.current - first.current) || (b - a));
+    for (const [body, { label, label_width }] of order) {
+      const { x, y } = at[body];
+      const right = x + LABEL_OFFSET + label_width <= width - EDGE;
+      const box = { left: right ? x + LABEL_OFFSET : x - LABEL_OFFSET - label_width,
+        top: y - LABEL_OFFSET - LABEL_HEIGHT, bottom: y - LABEL_OFFSET };
+      box.right = box.left + label_width;
+      const covers = placed.some((other) => box.left < other.right && other.left < box.right
+        && box.top < other.bottom && other.top < box.bottom);
+      label.setAttribute('x', (right ? box.left : box.right).toFixed(1));
+      label.setAttribute('y', box.bottom.toFixed(1));
+      // Only what changes: each attribute set makes the browser look at the label's style again.
+      set_if_changed(label, 'text-anchor', right ? 'start' : 'end');
+      set_if_changed(label, 'visibility', covers ? 'hidden' : 'visible');
+      if (!covers) {
+        placed.push(box);
+      }
+    }
+  }
+
   // Moves the bodies and the pair's line to their positions at `time`, and says it.
   function place(time, positions = positions_at(time)) {
-    for (const [body, { mark, label }] of marks) {
-      const { x, y } = on_screen(positions[body]);
-      mark.setAttribute('cx', x.toFixed(2));
-      mark.setAttribute('cy', y.toFixed(2));
-      label?.setAttribute('x', (x + 7).toFixed(1));
-      label?.setAttribute('y', (y - 7).toFixed(1));
+    const at = [];
+    for (const [body, { mark }] of marks) {
+      at[body] = on_screen(positions[body]);
+      mark.setAttribute('cx', at[body].x.toFixed(2));
+      mark.setAttribute('cy', at[body].y.toFixed(2));
     }
+    place_labels(at);
     const [a, b] = pair_bodies();
     if (pair_line && marks.has(a) && marks.has(b)) {
       pair_line.setAttribute('x1', marks.get(a).mark.getAttribute('cx'));
@@ -121,12 +169,11 @@ export function open_sky_view(elements, facts, orbits_promise) {
       if (current.has(body)) {
         mark.setAttribute('aria-current', 'true');
       }
-      // The names where they cannot crowd: the asked pair, every planet magnified, and at full
-      // view the outer ones (from Jupiter's 778 million km on).
-      const labelled = current.has(body)
-        || (body !== sun && (zoom() === 'inner' || facts.bodies[body].km > OUTER_KM));
-      const label = labelled ? svg_element('text', {}, name, group) : null;
-      marks.set(body, { mark, label });
+      // Every body is named but the Sun, unless it is asked; where names would cover each other,
+      // place_labels hides the ones that are not asked.
+      const label = body !== sun || current.has(body) ? svg_element('text', {}, name, group) : null;
+      marks.set(body, { mark, label, label_width: label?.getComputedTextLength() ?? 0,
+        current: current.has(body) });
     }
     place(time, positions);
   }
@@ -201,6 +248,9 @@ export function open_sky_view(elements, facts, orbits_promise) {
 
   orbits_promise.then((loaded) => {
     orbits = loaded;
+    if (pair) {
+      choose_zoom();
+    }
     draw();
   }, () => {
     elements.text.textContent = 'Die Bahnen der Planeten konnten nicht geladen werden.';
@@ -219,6 +269,7 @@ export function open_sky_view(elements, facts, orbits_promise) {
         : view.kind === 'sun' ? { kind: 'sun', near: view.name, program_km: view.km } : null;
       if (next && JSON.stringify(next) !== JSON.stringify(pair)) {
         pair = next;
+        choose_zoom();
         draw();
       }
     },

@@ -69,6 +69,23 @@ function ecliptic_xy(name, day) {
   };
 }
 
+// The names shown in the view that cover another, or leave the drawing.
+const crowded_labels = (page) => page.evaluate(() => {
+  const svg = document.getElementById('sky-view').getBoundingClientRect();
+  const labels = [...document.querySelectorAll('#sky-view text')]
+    .filter((text) => text.getAttribute('visibility') !== 'hidden')
+    .map((text) => ({ name: text.textContent, box: text.getBoundingClientRect() }));
+  const wrong = labels.filter(({ box }) => box.left < svg.left - 0.5 || box.right > svg.right + 0.5)
+    .map(({ name }) => `${name} leaves the drawing`);
+  labels.forEach(({ name, box }, i) => labels.slice(i + 1).forEach((other) => {
+    if (box.left < other.box.right - 0.5 && other.box.left < box.right - 0.5
+      && box.top < other.box.bottom - 0.5 && other.box.top < box.bottom - 0.5) {
+      wrong.push(`${name} covers ${other.name}`);
+    }
+  }));
+  return wrong;
+});
+
 // The centres of the view's bodies on screen.
 const centres = (page) => page.evaluate(() => Object.fromEntries([...document
   .querySelectorAll('#sky-view [data-body]')].map((mark) => {
@@ -109,8 +126,14 @@ async function from_above(browser, url, width, height, scheme) {
   await answer(page, '2 1 3 4 1');
   await wait_for_prompt(page, 'Bitte waehlen Sie einen Startplaneten aus:\\> ');
   await page.locator('#sky').scrollIntoViewIfNeeded();
+  // Two inner planets: magnified, to be told apart.
+  await wait_until(page, 'the inner planets magnified', () => page.evaluate(() => document
+    .querySelector('input[name="sky-zoom"][value="inner"]').checked));
+  assert.deepEqual(await crowded_labels(page), []);
+  await page.check('input[name="sky-zoom"][value="all"]');
 
   await set_day(page, '2025-01-16');
+  assert.deepEqual(await crowded_labels(page), []);
   let at = await centres(page);
   assert.ok(angle_at_sun(at) <= 1, `2025-01-16: ${angle_at_sun(at).toFixed(2)}° at the Sun`);
   const from_sun = (name) => Math.hypot(at[name].x - at.Sonne.x, at[name].y - at.Sonne.y);
@@ -133,6 +156,7 @@ async function from_above(browser, url, width, height, scheme) {
   }
 
   await set_day(page, '2023-11-18');
+  assert.deepEqual(await crowded_labels(page), []);
   at = await centres(page);
   assert.ok(180 - angle_at_sun(at) <= 1,
     `2023-11-18: ${angle_at_sun(at).toFixed(2)}° at the Sun, not 180°`);
