@@ -11,6 +11,7 @@ const DECADE = 64;   // pixels from one power of ten to the next, on the whole l
 const TOP = 34;      // room above the first mark, for the scale's statement
 const BOTTOM = 14;   // and below the last
 const LINE = 14;     // a label's line
+const SCALE_NOTE = ['Logarithmisch:', 'jede Verzehnfachung gleich hoch'];
 
 // A star's distance as measured today, where it differs from the program's: a hollow mark (a bar
 // for a range) on the axis, joined to the star's own mark by a bracket on the axis's left.
@@ -39,9 +40,15 @@ export function draw_ladder(svg, width, scale, items, decade = DECADE) {
   // Room on the left for the longest mark ("10.000 Lichtjahre"), the rest for the labels.
   const axis = Math.round(Math.max(118, Math.min(140, width * 0.4)));
   clear_drawing(svg, width, Math.ceil(height));
-  // The scale stated at all times, so that nobody reads the ladder as linear.
-  svg_element('text', { class: 'scale-note', x: 4, y: 12, 'dominant-baseline': 'middle' },
-    'Logarithmisch: jede Verzehnfachung gleich hoch', svg);
+  // The scale stated at all times, so that nobody reads the ladder as linear; on two lines where
+  // one is too wide for the drawing (a phone).
+  const note = svg_element('text', { class: 'scale-note', x: 4, y: 12,
+    'dominant-baseline': 'middle' }, SCALE_NOTE.join(' '), svg);
+  if (note.getComputedTextLength() > width - 8) {
+    note.remove();
+    SCALE_NOTE.forEach((line, at) => svg_element('text', { class: 'scale-note', x: 4, y: 7 + at * 13,
+      'dominant-baseline': 'middle' }, line, svg));
+  }
   svg_element('line', { class: 'axis', x1: axis, x2: axis, y1: TOP, y2: height - BOTTOM }, undefined,
     svg);
   for (const mark of scale.marks) {
