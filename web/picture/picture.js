@@ -58,9 +58,12 @@ export function open_picture(elements, data, orbits_file) {
       draw_ladder(elements.ladder, width, facts.scale, ladder_items(view, facts));
       draw_ladder(elements.star_ladder, width, facts.star_scale, star_ladder_items(view, facts),
         STAR_DECADE);
-      // On a projector the figure is too large to see whole: a new star is brought into view.
+      // On a projector the figure is too large to see whole: a new star is brought into view
+      // within the figure, the page itself staying where it is.
       if (fresh && view.kind === 'star' && document.documentElement.classList.contains('projector')) {
+        const { scrollX, scrollY } = window;
         elements.star_ladder.querySelector('[aria-current]')?.scrollIntoView({ block: 'center' });
+        window.scrollTo(scrollX, scrollY);
       }
     }
     fresh = false;
